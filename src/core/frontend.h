@@ -30,6 +30,8 @@ public:
     /// An existing file; the filter is a list "description|pattern|description|pattern".
     virtual std::optional<std::string> askFile(const std::string& /*filter*/) { return std::nullopt; }
     virtual void showHelp(unsigned /*context*/) {}
+    /// Shows the hourglass cursor, or puts the previous cursor back. No box opens in between.
+    virtual void showHourglass(bool /*shown*/) {}
     /// Lets waiting events run; the run loop calls it between two instructions, every few milliseconds.
     virtual void processEvents() {}
 
