@@ -1,0 +1,44 @@
+// Sets a breakpoint on any named value or memory place. The model checks the value and the count, and reports on them.
+#pragma once
+
+#include "gui/dialogs/modal_dialog.h"
+
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+
+namespace zelsim {
+
+class AUIModel;
+
+class zelsimBreakPointDialog : public ModalDialog {
+public:
+    /// Starts on the program counter.
+    explicit zelsimBreakPointDialog(QWidget* owner);
+    ~zelsimBreakPointDialog() override;
+
+    void accept() override;
+
+protected:
+    zelsimBreakPointDialog(QWidget* owner, AUIModel& initial);
+
+private:
+    void offer(AUIModel& model);
+    void select(AUIModel& model);
+    void showValue();
+    void askMemoryPlace();
+
+    QComboBox* nameBox;
+    QComboBox* operatorBox;
+    QLineEdit* valueField;
+    QLineEdit* countField;
+    std::vector<AUIModel*> models; // In the order of the name box; the dialog holds a reference on each.
+};
+
+class singleBreakpointDialog final : public zelsimBreakPointDialog {
+public:
+    singleBreakpointDialog(QWidget* owner, AUIModel& model) : zelsimBreakPointDialog(owner, model) {}
+};
+
+} // namespace zelsim

@@ -1,0 +1,26 @@
+// What the modal dialogs share. Each lives on its caller's stack for one run. It belongs to the top-level window of
+// its owner, never to the owner itself, which may close while the dialog is open.
+#pragma once
+
+#include <QDialog>
+
+class QDialogButtonBox;
+
+namespace zelsim {
+
+/// The top-level window of `owner`; without an owner, the window in which the user is working.
+QWidget* dialogParent(QWidget* owner);
+
+class ModalDialog : public QDialog {
+public:
+    /// Runs the dialog and answers whether it ended with OK.
+    bool run() { return exec() == Accepted; }
+
+protected:
+    ModalDialog(QWidget* owner, const std::string& title);
+
+    /// "OK" (the default, which calls `accept`), "Cancel" and "&Help", for the caller to put in its layout.
+    QDialogButtonBox* makeButtons(unsigned helpContext);
+};
+
+} // namespace zelsim
