@@ -1,0 +1,58 @@
+#include "gui/mdi_child.h"
+
+#include "gui/application.h"
+#include "gui/qt_text.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+#include <utility>
+
+namespace zelsim {
+
+zelsimMDIChild::zelsimMDIChild(const std::string& title, Icon icon, QWidget* client) {
+    setWindowTitle(toQt(title));
+    if (client)
+        setWidget(client);
+    setWindowIcon(loadIcon(icon));
+    connect(this, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates /*before*/, Qt::WindowStates now) { stateChanged(now); });
+}
+
+bool zelsimMDIChild::canClose() { return Application::canCloseChild(); }
+
+void zelsimMDIChild::discard() {
+    if (!isOpen())
+        return;
+    state = State::Closed;
+    wasActive = false;
+    theApp->retire(*this);
+    closed();
+}
+
+void zelsimMDIChild::bringToTop() {
+    if (!isOpen())
+        return;
+    mdiArea()->setActiveSubWindow(this);
+    raise();
+}
+
+void zelsimMDIChild::closeEvent(QCloseEvent* event) {
+    event->setAccepted(!isOpen() || canClose());
+    if (event->isAccepted())
+        discard();
+}
+
+void zelsimMDIChild::stateChanged(Qt::WindowStates now) {
+    if (!isOpen())
+        return;
+    if (const bool iconized = now.testFlag(Qt::WindowMinimized); std::exchange(wasIconized, iconized) != iconized)
+        iconizedChanged(iconized);
+    if (const bool active = now.testFlag(Qt::WindowActive); std::exchange(wasActive, active) != active) {
+        if (active && !wasIconized && widget() && !widget()->isAncestorOf(focusWidget()))
+            widget()->setFocus();
+        activationChanged(active);
+    }
+}
+
+} // namespace zelsim

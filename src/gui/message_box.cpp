@@ -1,0 +1,47 @@
+#include "gui/message_box.h"
+
+#include "gui/application.h"
+#include "gui/qt_text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zelsim {
+
+namespace {
+
+int showBox(const std::string& caption, const std::string& text, QMessageBox::Icon icon,
+            QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, toQt(caption), toQt(text), buttons, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec();
+}
+
+} // namespace
+
+void messageBox(const std::string& caption, const std::string& text, BoxIcon icon) {
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                           QMessageBox::Critical};
+    showBox(caption, text, icons[static_cast<int>(icon)], QMessageBox::Ok);
+}
+
+bool questionBox(const std::string& caption, const std::string& text) {
+    return showBox(caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+Answer yesNoCancelBox(const std::string& caption, const std::string& text) {
+    const int button =
+        showBox(caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+QWidget* dialogParent() {
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        return dialog;
+    return theApp ? theApp->mainWindow() : nullptr;
+}
+
+} // namespace zelsim

@@ -1,0 +1,24 @@
+// Modal message boxes. Their text is always plain: it may come from a file or from the user.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace zelsim {
+
+enum class BoxIcon { None, Information, Exclamation, Stop };
+
+/// A box with OK. Unlike showWarning, it does not stop a run.
+void messageBox(const std::string& caption, const std::string& text, BoxIcon icon = BoxIcon::Exclamation);
+
+/// A box with Yes and No; true for Yes.
+bool questionBox(const std::string& caption, const std::string& text);
+
+enum class Answer { Yes, No, Cancel };
+Answer yesNoCancelBox(const std::string& caption, const std::string& text);
+
+/// The window that a new dialog belongs over: the dialog that is open, else the main window, else none.
+QWidget* dialogParent();
+
+} // namespace zelsim

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QRect>
+
+#include <vector>
+
+namespace zelsim {
+
+/// Where a new window covers least of the others and stays inside the area; of equal places the highest, then the
+/// leftmost.
+QPoint findPlace(QSize window, QSize area, const std::vector<QRect>& taken);
+
+} // namespace zelsim
