@@ -2,6 +2,7 @@
 // The base class is a user who is not there: it shows nothing, says No and cancels every dialog.
 #pragma once
 
+#include "core/numbers.h"
 #include "core/values.h"
 
 #include <optional>
@@ -27,11 +28,27 @@ public:
                                                const std::string& /*initial*/, std::size_t /*maxLength*/) {
         return std::nullopt;
     }
+    /// The expression dialog, offering `value`.
+    virtual std::optional<std::uint32_t> askValue(const std::string& /*title*/, const std::string& /*prompt*/,
+                                                  Radix /*radix*/, int /*bitWidth*/, std::uint32_t /*value*/) {
+        return std::nullopt;
+    }
+    /// The expression dialog, offering a text with errors for correction.
+    virtual std::optional<std::uint32_t> askCorrection(const std::string& /*title*/, const std::string& /*prompt*/,
+                                                       Radix /*radix*/, const std::string& /*text*/) {
+        return std::nullopt;
+    }
+    /// The dialog sets the breakpoint itself.
+    virtual void runBreakpointDialog() {}
+    /// The dialog assembles one line at the executing program counter; answers false when it was cancelled.
+    virtual bool runLineAssembler() { return false; }
     /// An existing file; the filter is a list "description|pattern|description|pattern".
     virtual std::optional<std::string> askFile(const std::string& /*filter*/) { return std::nullopt; }
     virtual void showHelp(unsigned /*context*/) {}
     /// Shows the hourglass cursor, or puts the previous cursor back. No box opens in between.
     virtual void showHourglass(bool /*shown*/) {}
+    /// Shows the hourglass, or puts the cursor before it back; the calls come in pairs, through BusyCursor.
+    virtual void setBusy(bool /*busy*/) {}
     /// Lets waiting events run; the run loop calls it between two instructions, every few milliseconds.
     virtual void processEvents() {}
 
@@ -40,6 +57,13 @@ private:
 };
 
 Frontend& frontend();
+
+class BusyCursor {
+public:
+    BusyCursor() { frontend().setBusy(true); }
+    BusyCursor(const BusyCursor&) = delete;
+    ~BusyCursor() { frontend().setBusy(false); }
+};
 
 /// 1 while a run or step loop is active. Whoever clears it ends the loop.
 inline constinit Bit runningFlag;

@@ -1,0 +1,52 @@
+#pragma once
+
+namespace zelsim {
+
+/// The context numbers of the help topics on the command language.
+enum class CommandTopic : unsigned {
+    None = 0,
+    Commands = 0x4200,
+    Run = 0x4205,
+    Stop = 0x4206,
+    Step = 0x4207,
+    RunUntil = 0x4208,
+    LoadMemory = 0x4209,
+    LoadMap = 0x420A,
+    LoadList = 0x420B,
+    SetLabel = 0x420C,
+    DeleteLabel = 0x420D,
+    SetStandardLabels = 0x420E,
+    DeleteStandardLabels = 0x420F,
+    DeleteAllLabels = 0x4211,
+    PrintLabel = 0x4212,
+    PrintAllLabels = 0x4213,
+    PrintName = 0x4214,
+    PrintAllNames = 0x4215,
+    Simulator = 0x4216,
+    About = 0x4217,
+    StepUntil = 0x4218,
+    Disassemble = 0x4219,
+    ShowMemory = 0x421A,
+    ShowStack = 0x421B,
+    ModifyMemory = 0x421C,
+    SetBreakpoint = 0x421D,
+    SetNumberedBreakpoint = 0x421E,
+    DeleteAllBreakpoints = 0x421F,
+    DeleteBreakpoint = 0x4220,
+    DeleteNumberedBreakpoint = 0x4221,
+    PrintAllBreakpoints = 0x4222,
+    PrintBreakpoint = 0x4223,
+    PrintNumberedBreakpoint = 0x4224,
+    PrintRegisters = 0x4225,
+    PrintPins = 0x4226,
+    HexadecimalAll = 0x4227,
+    DecimalAll = 0x4228,
+    OctalAll = 0x4229,
+    BinaryAll = 0x422A,
+    Hexadecimal = 0x422B,
+    Decimal = 0x422C,
+    Octal = 0x422D,
+    Binary = 0x422E,
+};
+
+} // namespace zelsim
