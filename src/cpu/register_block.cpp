@@ -104,6 +104,10 @@ RegisterBlock::RegisterBlock() {
     latch.linked = &port;
 }
 
+unsigned RegisterBlock::valueOf(Field field) const {
+    return (*this)[field.address].get() >> field.bit & ((1U << field.width) - 1);
+}
+
 void RegisterBlock::powerOn() const {
     for (const Address address : {PACNT, SPCR, BAUD, SCCR1, SCDR, ADCTL})
         (*this)[address].set(address == BAUD ? 0x37 : 0x00);

@@ -21,6 +21,13 @@ enum Address : std::uint16_t {
     OPTION = 0x1039, COPRST, PPROG, HPRIO, INIT, TEST1, CONFIG,
 };
 // clang-format on
+
+/// One bit of a register, or `width` neighbouring bits from `bit` up.
+struct Field {
+    Address address;
+    unsigned bit;
+    unsigned width = 1;
+};
 } // namespace reg
 
 class RegisterBlock {
@@ -32,7 +39,12 @@ public:
     RegisterBlock();
 
     DevByte& operator[](unsigned address) const { return *cells[address - first]; }
-    [[nodiscard]] Bit& bit(unsigned address, unsigned number) const { return (*this)[address].bits[number]; }
+    Bit& operator[](reg::Field field) const { return (*this)[field.address].bits[field.bit]; }
+    [[nodiscard]] Bit& bit(reg::Address address, unsigned number) const { return (*this)[address].bits[number]; }
+    [[nodiscard]] unsigned valueOf(reg::Field field) const;
+    [[nodiscard]] std::uint16_t word(unsigned address) const {
+        return (*this)[address].get() << 8 | (*this)[address + 1].get();
+    }
 
     /// The values of those registers that a reset leaves partly or wholly alone.
     void powerOn() const;
