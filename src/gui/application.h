@@ -8,6 +8,7 @@
 #include "core/values.h"
 #include "gui/commands.h"
 #include "gui/mdi_child.h"
+#include "gui/version.h"
 
 #include <QFont>
 
@@ -17,8 +18,6 @@
 class QMdiArea;
 
 namespace zelsim {
-
-inline constexpr const char* applicationName = "ZEL 68HC11 simulator";
 
 class Application {
 public:

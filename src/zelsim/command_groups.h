@@ -1,0 +1,10 @@
+// The application's commands, by menu. Each function adds its rows to the application's table.
+#pragma once
+
+namespace zelsim {
+
+class zelsimApp;
+
+void addViewCommands(zelsimApp& app);
+
+} // namespace zelsim

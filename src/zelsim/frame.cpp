@@ -1,0 +1,165 @@
+#include "zelsim/frame.h"
+
+#include "gui/application.h"
+#include "gui/qt_text.h"
+#include "zelsim/status_texts.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace zelsim {
+
+namespace {
+
+constexpr int viewMenuIndex = 3;
+constexpr int windowMenuIndex = 7;
+constexpr int cursorFrames = 8;
+constexpr int cursorPeriodMs = 500;
+constexpr QSize largestStartSize{1500, 960};
+
+Cmd commandOf(const QAction& action) { return static_cast<Cmd>(action.data().toInt()); }
+
+void askEnablers(const QWidget& widget) {
+    for (QAction* action : widget.actions())
+        if (commandOf(*action) != Cmd::None)
+            action->setEnabled(theApp->isEnabled(commandOf(*action)));
+}
+
+/// "Run &Until... \tF4" gives "Run Until (F4)".
+QString toolTipOf(const MenuItem& item) {
+    const QStringList parts = toQt(item.text).remove('&').remove("...").split('\t');
+    return parts.size() == 1 ? parts[0] : parts[0].trimmed() + " (" + parts[1] + ")";
+}
+
+QLabel* makeGadget(const char* name) {
+    auto* gadget = new QLabel;
+    gadget->setObjectName(name);
+    gadget->setTextFormat(Qt::PlainText);
+    gadget->setFrameStyle(int{QFrame::StyledPanel} | int{QFrame::Sunken});
+    return gadget;
+}
+
+} // namespace
+
+zelsimDecoratedMDIFrame::zelsimDecoratedMDIFrame(std::function<bool()> canClose)
+    : canClose(std::move(canClose)), mdiArea(new QMdiArea), controlBar(addToolBar("Tools")),
+      statusGadget(makeGadget("status")), timeGadget(makeGadget("time")) {
+    setWindowTitle(applicationName);
+    setWindowIcon(loadIcon(Icon::Application));
+    setContextMenuPolicy(Qt::NoContextMenu); // Qt's own would offer to hide the tool bar
+    resize((screen()->availableSize() * 0.94).boundedTo(largestStartSize));
+
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(mdiArea);
+
+    for (const MenuItem& item : menuBarItems())
+        addItem(*menuBar(), item);
+    QMenu* windowMenu = menuBar()->actions()[windowMenuIndex]->menu();
+    connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] { listWindows(*windowMenu); });
+    fillControlBar();
+
+    timeGadget->setMinimumWidth(fontMetrics().horizontalAdvance("Simulation time: 0.000000000 sec."));
+    statusBar()->addWidget(statusGadget, 1);
+    statusBar()->addPermanentWidget(timeGadget);
+
+    cursorTimer.callOnTimeout([this] { nextCursor(); });
+}
+
+QAction* zelsimDecoratedMDIFrame::makeAction(const MenuItem& item, QWidget* parent) {
+    auto* action = new QAction(toQt(item.text), parent);
+    action->setStatusTip(item.hint);
+    action->setData(static_cast<int>(item.command));
+    // Queued, so that a run does not start while the menu or the button is still handling its click.
+    connect(
+        action, &QAction::triggered, this, [command = item.command] { theApp->send(command); }, Qt::QueuedConnection);
+    return action;
+}
+
+void zelsimDecoratedMDIFrame::addItem(QWidget& menu, const MenuItem& item) {
+    if (!item.text) {
+        menu.addAction(QString())->setSeparator(true);
+    } else if (item.items.empty()) {
+        menu.addAction(makeAction(item, &menu));
+    } else {
+        auto* popup = new QMenu(item.text, &menu);
+        popup->menuAction()->setStatusTip(item.hint);
+        connect(popup, &QMenu::aboutToShow, this, [popup] { askEnablers(*popup); });
+        for (const MenuItem& inner : item.items)
+            addItem(*popup, inner);
+        menu.addAction(popup->menuAction());
+    }
+}
+
+void zelsimDecoratedMDIFrame::appendToViewMenu(const MenuItem& item) {
+    addItem(*menuBar()->actions()[viewMenuIndex]->menu(), item);
+}
+
+void zelsimDecoratedMDIFrame::fillControlBar() {
+    controlBar->setMovable(false);
+    controlBar->setIconSize({24, 24});
+    for (const ToolButton& button : toolButtons()) {
+        if (!button.icon) {
+            controlBar->addSeparator();
+            continue;
+        }
+        const MenuItem& item = describe(button.command);
+        QAction* action = makeAction(item, controlBar);
+        action->setIcon(loadIcon(button.icon));
+        action->setToolTip(toolTipOf(item));
+        controlBar->addAction(action);
+    }
+}
+
+void zelsimDecoratedMDIFrame::listWindows(QMenu& menu) {
+    delete menu.findChild<QActionGroup*>();
+    auto* entries = new QActionGroup(&menu);
+    entries->addAction(QString())->setSeparator(true);
+    int number = 0;
+    for (zelsimMDIChild* window : theApp->windows()) {
+        const QString title = window->windowTitle().remove("[*]").replace('&', "&&");
+        ++number;
+        QAction* entry = entries->addAction((number < 10 ? "&" : "") + QString::number(number) + ' ' + title);
+        entry->setCheckable(true);
+        entry->setChecked(window == theApp->activeWindow());
+        connect(entry, &QAction::triggered, window, [window] {
+            if (window->isOpen() && window->isMinimized())
+                window->showNormal();
+            window->bringToTop();
+        });
+    }
+    menu.addActions(entries->actions());
+}
+
+void zelsimDecoratedMDIFrame::updateToolBar() { askEnablers(*controlBar); }
+
+void zelsimDecoratedMDIFrame::updateStatusBar() {
+    statusGadget->setText(toQt(statusText()));
+    timeGadget->setText(toQt(simulationTimeText()));
+}
+
+// The cursor is the MDI area's, so the windows inherit it, but not their borders, nor the menu bar.
+void zelsimDecoratedMDIFrame::animateCursor(bool on) {
+    if (on) {
+        if (!cursorTimer.isActive())
+            cursorTimer.start(cursorPeriodMs);
+        return;
+    }
+    cursorTimer.stop();
+    if (mdiArea->testAttribute(Qt::WA_SetCursor))
+        mdiArea->unsetCursor();
+}
+
+void zelsimDecoratedMDIFrame::nextCursor() {
+    mdiArea->setCursor(loadCursor("busy" + std::to_string(cursorFrame)));
+    cursorFrame = (cursorFrame + 1) % cursorFrames;
+}
+
+void zelsimDecoratedMDIFrame::closeEvent(QCloseEvent* event) { event->setAccepted(canClose()); }
+
+} // namespace zelsim

@@ -1,0 +1,52 @@
+#include "zelsim/qt_frontend.h"
+
+#include "gui/application.h"
+#include "gui/dialog_buttons.h"
+#include "gui/message_box.h"
+#include "gui/qt_text.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace zelsim {
+
+void QtFrontend::warn(const std::string& caption, const std::string& text) { messageBox(caption, text); }
+
+bool QtFrontend::askYesNo(const std::string& caption, const std::string& text) { return questionBox(caption, text); }
+
+std::optional<std::string> QtFrontend::askText(const std::string& title, const std::string& prompt,
+                                               const std::string& initial, std::size_t maxLength) {
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle(toQt(title));
+    dialog.setMinimumWidth(360);
+    auto* field = new QLineEdit(toQt(initial));
+    field->setMaxLength(static_cast<int>(maxLength));
+    field->selectAll();
+    auto* label = new QLabel(toQt(prompt));
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(field);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(dialogButtons(dialog));
+    field->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return toStd(field->text());
+}
+
+// The main window's cursor, not the program's: a dialog that opens meanwhile keeps its arrow.
+void QtFrontend::setBusy(bool busy) {
+    busyDepth += busy ? 1 : -1;
+    if (busyDepth > 0)
+        theApp->mainWindow()->setCursor(Qt::WaitCursor);
+    else
+        theApp->mainWindow()->unsetCursor();
+}
+
+void QtFrontend::processEvents() { theApp->processEvents(); }
+
+} // namespace zelsim

@@ -1,0 +1,21 @@
+// Answers the engine's questions with the application's windows and dialogs.
+#pragma once
+
+#include "core/frontend.h"
+
+namespace zelsim {
+
+class QtFrontend : public Frontend {
+public:
+    void warn(const std::string& caption, const std::string& text) override;
+    bool askYesNo(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> askText(const std::string& title, const std::string& prompt, const std::string& initial,
+                                       std::size_t maxLength) override;
+    void setBusy(bool busy) override;
+    void processEvents() override;
+
+private:
+    int busyDepth = 0;
+};
+
+} // namespace zelsim

@@ -1,0 +1,70 @@
+#include "zelsim/window_arrangement.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelsim {
+
+namespace {
+
+/// Bottom first. A maximized window is restored.
+QList<QMdiSubWindow*> windowsToArrange(const QMdiArea& area) {
+    QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::StackingOrder);
+    windows.removeIf([](const QMdiSubWindow* window) { return window->isMinimized(); });
+    for (QMdiSubWindow* window : windows)
+        if (window->isMaximized())
+            window->showNormal();
+    return windows;
+}
+
+} // namespace
+
+void cascadeWindows(QMdiArea& area) {
+    const QList<QMdiSubWindow*> windows = windowsToArrange(area);
+    const QSize room(area.viewport()->width(), arrangeIcons(area));
+    const int step = area.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int steps = std::clamp<int>(windows.size(), 1, 1 + std::min(room.width(), room.height()) / 2 / step);
+    const QSize size = room - QSize(step, step) * (steps - 1);
+    for (int i = 0; i < windows.size(); ++i)
+        windows[i]->setGeometry({QPoint(step, step) * (i % steps), size});
+}
+
+void tileWindows(QMdiArea& area, Tiling tiling) {
+    QList<QMdiSubWindow*> windows = windowsToArrange(area);
+    const QSize room(area.viewport()->width(), arrangeIcons(area));
+    const int count = static_cast<int>(windows.size());
+    const int fewer = std::max(1, static_cast<int>(std::sqrt(count)));
+    const int columns = tiling == Tiling::SideBySide ? count / fewer : fewer;
+    for (int column = 0; column < columns; ++column) {
+        const int rows = static_cast<int>(windows.size()) / (columns - column);
+        const int left = room.width() * column / columns;
+        const int width = room.width() * (column + 1) / columns - left;
+        for (int row = 0; row < rows; ++row) {
+            const int top = room.height() * row / rows;
+            windows.takeLast()->setGeometry(left, top, width, room.height() * (row + 1) / rows - top);
+        }
+    }
+}
+
+int arrangeIcons(QMdiArea& area) {
+    const QSize room = area.viewport()->size();
+    int left = room.width();
+    int top = room.height();
+    for (QMdiSubWindow* window : area.subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        if (left + window->width() > room.width()) {
+            left = 0;
+            top -= window->height();
+        }
+        window->move(left, top);
+        left += window->width();
+    }
+    return top;
+}
+
+} // namespace zelsim
