@@ -16,11 +16,9 @@ public:
     /// Null for an index outside the list.
     [[nodiscard]] AListLine* at(int index) const { return index >= 0 && index < size() ? lines[index].get() : nullptr; }
     [[nodiscard]] int indexOf(const AListLine& line) const { return static_cast<int>(line.position - firstPosition); }
-    /// The place for a name in a sorted list, behind its equals.
-    [[nodiscard]] int sortedIndex(const std::string& name) const;
     [[nodiscard]] std::shared_ptr<AListLine> share(const AListLine& line) const { return lines[indexOf(line)]; }
 
-    void insert(int index, std::unique_ptr<AListLine> line);
+    AListLine& insert(int index, std::unique_ptr<AListLine> line, AListWindow* owner);
     void erase(int index);
     void clear();
 

@@ -35,6 +35,8 @@ public:
 
     /// Tabs in it are shown with stops every eight columns.
     [[nodiscard]] virtual std::string valueText() const = 0;
+    /// Counts only in an editable window.
+    [[nodiscard]] virtual bool isEditable() const { return true; }
     /// The text that an in-place edit starts with.
     [[nodiscard]] virtual std::string editText() const { return valueText(); }
     [[nodiscard]] virtual QColor textColour() const { return colours::textOn(backgroundColour()); }
@@ -52,7 +54,10 @@ public:
     [[nodiscard]] AListWindow* window() const { return owner; }
 
 protected:
-    /// The line entered the shown rows, or its window was restored. `listen` follows.
+    /// What a line that holds a number reads of an edit.
+    static constexpr std::size_t longestValue = 255;
+
+    /// The line entered the shown rows, or its window was restored. `listen` follows in the next frame.
     virtual void becameVisible() {}
     /// The line left the shown rows, or its window was iconized: it lets go of its models.
     virtual void becameHidden() {}

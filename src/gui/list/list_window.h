@@ -5,48 +5,43 @@
 // the list is just noted, and `refresh` brings the screen up to date at most once a frame.
 #pragma once
 
-#include "core/numbers.h"
-#include "core/texts.h"
+#include "core/values.h"
+#include "core/watcher.h"
+#include "gui/frame_throttle.h"
 #include "gui/list/list_selection.h"
 #include "gui/mdi_child.h"
+#include "gui/popup_menu.h"
 
-#include <functional>
-
-class QAction;
-class QMenu;
+#include <list>
 
 namespace zelsim {
 
 class ListView;
 
-/// Adds an item to a popup menu. Its action runs when the menu has left the screen.
-QAction* addItem(QMenu& menu, Text text, std::function<void()> action);
-
 class AListWindow : public zelsimMDIChild {
 public:
     struct Options {
-        /// The rows and the characters that the window opens with; 0 is as many as its lines need.
-        int lines = 0;
-        int width = 0;
+        /// The most rows that the window opens with; 0 is one for every line.
+        int rows = 0;
         bool editable = false;
         bool multiSelect = false;
+        /// The window asks createNextLine for lines as it scrolls.
+        bool growing = false;
     };
 
     using Lines = std::vector<std::unique_ptr<AListLine>>;
-
-    ~AListWindow() override;
 
     template <class Line>
     Line& append(std::unique_ptr<Line> line) {
         return static_cast<Line&>(insert(numberOfLines(), std::move(line)));
     }
     AListLine& insert(int index, std::unique_ptr<AListLine> line);
-    AListLine& insertSorted(std::unique_ptr<AListLine> line);
     /// Deletes the line. The window closes with its last one.
     void remove(AListLine& line);
     /// Starts afresh at the top, with at least one line; `createNextLine` fills the remaining rows.
     void replaceAllLines(Lines newLines);
     void replaceAllLines(std::unique_ptr<AListLine> line);
+    static void sortByName(Lines& unsorted);
 
     [[nodiscard]] int numberOfLines() const { return lines.size(); }
     /// Null for an index outside the list.
@@ -66,8 +61,10 @@ public:
     }
     /// Makes the line the current and only selected one.
     void setCurrent(AListLine& line);
+
     /// Unless the line is in full view, scrolls it to the top, or as near to the top as the list allows.
     void makeVisible(const AListLine& line);
+    [[nodiscard]] bool isInFullView(const AListLine& line) const;
     [[nodiscard]] int topIndex() const { return top; }
     [[nodiscard]] int fullLines() const { return fullRows; }
 
@@ -76,30 +73,99 @@ public:
     /// Does the work of the next frame now.
     void refresh();
 
-    /// Fills the menu that the right button and F10 bring up; an empty one is not shown.
-    virtual void popupMenu(QMenu& /*menu*/) {}
+    /// The menu of the right button and F10; one without items is not shown.
+    [[nodiscard]] virtual PopupMenu popupMenu() const { return {}; }
+
+    [[nodiscard]] ListView& view() const { return *listView; }
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
-    AListWindow(const std::string& title, const Options& options);
+    AListWindow(const std::string& title, Icon icon, const Options& options);
+
+    /// Calls the function on every notification of the signal, until the window closes.
+    void follow(Bit& signal, std::function<void()> reaction);
+    /// The same, when a run starts.
+    void followRunStart(std::function<void()> reaction);
 
     /// One more line for the end of the list. After the first null the window asks no more until replaceAllLines.
     virtual std::unique_ptr<AListLine> createNextLine() { return nullptr; }
-    /// The window was iconized, or restored.
+    /// The window was iconized, or has closed: nothing need be followed for the screen's sake.
     virtual void suspend() {}
+    /// The window was restored.
     virtual void resume() {}
+    [[nodiscard]] bool isSuspended() const { return suspended; }
     /// Opens every frame: the place for work that was put off with `invalidate`, such as following a pointer.
     virtual void catchUp() {}
 
+    /// Gets the characters too.
     virtual void keyDown(const QKeyEvent& key);
-    /// The line is the one under the mouse, or the nearest.
+    /// The line is the one under the mouse, or else the nearest.
     virtual void doubleClick(AListLine& line, bool onLine);
-    [[nodiscard]] bool isSuspended() const { return suspended; }
+
+    /// Unlike insert and remove, these leave the user's edit of another line open.
+    AListLine& insertQuietly(int index, std::unique_ptr<AListLine> line);
+    void removeQuietly(AListLine& line);
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closed() override;
+    void activationChanged(bool active) override;
+    void iconizedChanged(bool iconized) override;
 
 private:
+    friend class AListLine;
+    friend class ListView;
+
+    enum class Caret { SelectAll, AtStart, AtEnd };
+
+    // The shown rows.
+    void requestFrame() { frame.request(); }
+    void renamed(AListLine& line);
+    void interrupt();
+    void setRows(int full, int visible);
+    void showRows();
+    void growTo(int count);
+    void hideLine(AListLine& line) const;
+    void setSuspended(bool on);
+    void scrollTo(int index);
+    /// Scrolls no further than it takes to have the line in full view.
+    void reveal(int index);
+    [[nodiscard]] int pageStep() const { return std::max(fullRows - 1, 1); }
+    [[nodiscard]] int lastTop() const;
+    [[nodiscard]] int scrollLimit() const;
+    /// The last line that is in full view.
+    [[nodiscard]] AListLine& bottomLine() const;
+
+    // Keys, mouse and editing: list_window_input.cpp.
+    void navigate(const QKeyEvent& key);
+    void moveVertically(int key, bool extend);
+    void moveCurrent(AListLine& line, bool extend);
+    void moveCurrentBy(int step, bool extend);
+    void toggleInAddMode();
+    void userScroll(int index);
+    [[nodiscard]] AListLine& lineInRow(int row) const;
+    void leftButtonDown(int row, Qt::KeyboardModifiers modifiers);
+    void dragTo(int row);
+    void doubleClickRow(int row);
+    void rightButtonDown(int row, const QPoint& globalPosition);
+    [[nodiscard]] bool canEdit() const { return options.editable && current() && current()->isEditable(); }
+    bool startEdit(Caret caret);
+    /// Answers whether an edit was open.
+    bool endEdit(bool accept);
+
+    const Options options;
     LineList lines;
     ListSelection selection;
+    std::vector<AListLine*> shown;
+    AListLine* edited = nullptr;
+    ListView* listView;
+    std::list<Watcher<Bit>> watchers;
+    FrameThrottle frame{[this] { refresh(); }};
     int top = 0;
     int fullRows = 0;
+    /// With a last row that is partly hidden.
+    int visibleRows = 0;
+    bool mayGrow;
+    bool allDirty = true;
     bool suspended = false;
 };
 
