@@ -45,8 +45,6 @@ public:
     /// An existing file; the filter is a list "description|pattern|description|pattern".
     virtual std::optional<std::string> askFile(const std::string& /*filter*/) { return std::nullopt; }
     virtual void showHelp(unsigned /*context*/) {}
-    /// Shows the hourglass cursor, or puts the previous cursor back. No box opens in between.
-    virtual void showHourglass(bool /*shown*/) {}
     /// Shows the hourglass, or puts the cursor before it back; the calls come in pairs, through BusyCursor.
     virtual void setBusy(bool /*busy*/) {}
     /// Lets waiting events run; the run loop calls it between two instructions, every few milliseconds.

@@ -11,6 +11,9 @@ enum class Radix { Binary = 2, Octal = 8, Decimal = 10, Hexadecimal = 16 };
 /// the width needs; of a value that is too wide the leading digits are kept.
 std::string numberToString(std::uint32_t value, int bitWidth, Radix radix);
 
+/// "$c000"
+inline std::string addressText(std::uint16_t address) { return numberToString(address, 16, Radix::Hexadecimal); }
+
 /// Upper-case hexadecimal digits without a prefix, padded with zeros to at least `count`.
 std::string hexDigits(std::uint32_t value, std::size_t count);
 

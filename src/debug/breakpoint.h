@@ -28,7 +28,9 @@ struct ABreakpointSpecs {
     bool operator==(const ABreakpointSpecs& other) const = default;
 
     [[nodiscard]] bool test(std::uint32_t actual) const {
-        return type == Comparison::EQ ? actual == value : testOther(actual);
+        if (type == Comparison::EQ) [[likely]]
+            return actual == value;
+        return testOther(actual);
     }
     [[nodiscard]] std::string_view operatorText() const;
 

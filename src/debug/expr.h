@@ -53,6 +53,7 @@ private:
     void begin(std::string_view source);
     [[nodiscard]] bool atEnd() const { return position >= text.size(); }
     [[nodiscard]] char peek(std::size_t ahead = 0) const;
+    void addError(Text message, std::size_t where);
     void refuseCharacter(Text message);
 
     std::uint32_t operation(std::size_t level);

@@ -69,7 +69,9 @@ public:
     void printBreakpoints() const;
 
     /// Reads [operator] value [init[=]] [count].
-    std::optional<ABreakpointSpecs> conditionFromText(std::string_view source);
+    [[nodiscard]] std::optional<ABreakpointSpecs> conditionFromText(std::string_view source) const {
+        return readCondition(source, true);
+    }
 
     // These answer the breakpoint with that condition, new or present already; null after a failure.
     ABreakpoint* addBreakpoint(const ABreakpointSpecs& condition);
@@ -96,6 +98,7 @@ private:
     [[nodiscard]] AUIModel& valueParser() const;
     std::optional<std::uint32_t> readValue(std::string_view& source, Radix base) const;
     std::optional<std::uint32_t> readConditionValue(std::string_view& source) const;
+    [[nodiscard]] std::optional<ABreakpointSpecs> readCondition(std::string_view source, bool allowInit) const;
 
     std::string text;
     Breakpoints breakpointList;

@@ -23,6 +23,8 @@ public:
     /// Takes a name, or M or G and an address, off the front of a command's text. Asks for the name when the text is
     /// empty and reports one that it does not know.
     ModelRef modelOfName(std::string_view& text);
+    /// The name dialog's answer, which holds until the next call; empty after Cancel.
+    std::string_view askName();
 
     /// Registers a further model for good. When the name is taken, deletes the model and answers null.
     AUIModel* insert(std::unique_ptr<AUIModel> newModel, std::string_view name);
@@ -67,13 +69,13 @@ private:
     void addEntryModels();
     void add(ModelIndex index, std::unique_ptr<AUIModel> newModel, std::string_view modelNames);
     void remove(std::string_view name) { names.remove(name); }
-    ModelRef modelOfWords(std::string_view& text);
 
     std::unique_ptr<Values> values;
     std::array<AUIModel*, modelCount> models{};
     std::vector<std::unique_ptr<AUIModel>> entryModels;
     SymbolTable<UIModelPointer> names;
     std::array<std::optional<std::uint16_t>, 5> numberedBreakpoints;
+    std::string typedName;
 };
 
 /// While the Machine exists.

@@ -46,4 +46,11 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
+std::vector<std::string_view> splitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (text = trimLeft(text); !text.empty(); text = trimLeft(text.substr(words.back().size())))
+        words.emplace_back(text.begin(), std::ranges::find_if(text, isSpace));
+    return words;
+}
+
 } // namespace zelsim

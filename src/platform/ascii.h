@@ -27,4 +27,7 @@ std::string_view trim(std::string_view text);
 /// The lines of a text without their LF or CR LF. A last line counts also when it has no line end.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+/// The runs of characters between white space.
+std::vector<std::string_view> splitWords(std::string_view text);
+
 } // namespace zelsim
