@@ -14,6 +14,15 @@ function(zelsim_library name)
     target_link_libraries(zelsim_${name} PUBLIC ${arg_LINK})
 endfunction()
 
+# zelsim_server(<name> SOURCES <file>... [LINK <target>...]) makes lib<name>.so, a component's library that exports
+# its four entry points and nothing else.
+function(zelsim_server name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+    add_library(${name} MODULE ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE zelsim_platform ${arg_LINK})
+    target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/src/platform/com/server_exports.map)
+endfunction()
+
 # zelsim_test(<name> [QT] SOURCES <file>... [LINK <target>...]) makes the test program <name>_test.
 # With QT it runs inside a QApplication on the offscreen platform.
 function(zelsim_test name)
