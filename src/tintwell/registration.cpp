@@ -47,13 +47,13 @@ void addClass(Registry& registry) {
 }
 
 void addTypeLibrary(Registry& registry) {
-    const std::string libraryId = toString(tintwellLib.library.id);
+    const std::string libraryId = toString(tintwellLib.self.id);
     const std::string version =
         std::to_string(tintwellLib.majorVersion) + '.' + std::to_string(tintwellLib.minorVersion);
     const std::string versionKey = "TypeLib\\" + libraryId + '\\' + version;
     std::ostringstream localeKey;
     localeKey << versionKey << '\\' << std::hex << tintwellLib.locale;
-    registry.set(versionKey, tintwellLib.library.help);
+    registry.set(versionKey, tintwellLib.self.help);
     registry.set(localeKey.str(), serverPath());
 
     const std::string interfaceKey = "Interface\\" + toString(tintwellLib.dualInterface.id);

@@ -15,7 +15,7 @@ inline constexpr std::array<MethodDescription, 4> consoleColorMethods{{
 }};
 
 inline constexpr TypeLibrary tintwellLib{
-    .library = {"{76C8FF84-225A-11D2-A03A-00A0C95C721D}"_guid, "TINTWELLLib", "Tintwell 1.0 Type Library"},
+    .self = {"{76C8FF84-225A-11D2-A03A-00A0C95C721D}"_guid, "TINTWELLLib", "Tintwell 1.0 Type Library"},
     .majorVersion = 1,
     .minorVersion = 0,
     .locale = 0x0409,

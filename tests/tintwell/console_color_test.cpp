@@ -167,7 +167,7 @@ TEST_F(ConsoleColor, IsCalledByNameAndByNumber) {
     EXPECT_EQ(result.uint16, 0x24);
 
     const auto type = receive<ITypeDescription>([this](auto out) { return color->GetTypeInfo(0, 0, out); });
-    EXPECT_STREQ(type->GetTypeLibrary()->library.name, "TINTWELLLib");
+    EXPECT_STREQ(type->GetTypeLibrary()->self.name, "TINTWELLLib");
 }
 
 TEST_F(ConsoleColor, RefusesWrongCallsByNumber) {

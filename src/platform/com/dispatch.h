@@ -80,7 +80,7 @@ struct TypeName {
 };
 
 struct TypeLibrary {
-    TypeName library;
+    TypeName self;
     std::uint16_t majorVersion;
     std::uint16_t minorVersion;
     std::uint32_t locale;
