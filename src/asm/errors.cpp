@@ -16,6 +16,11 @@ void AssError::add(std::size_t column, std::string message) {
     records.push_back({column, currentLine, std::string(currentFile), std::move(message)});
 }
 
+void AssError::addLast(std::size_t column, Text message) {
+    add(column, message);
+    closeLine();
+}
+
 void AssError::clear() {
     records.clear();
     lineMark = 0;

@@ -2,9 +2,12 @@
 // errors, so that one mistake does not flood the listing with its consequences.
 #pragma once
 
+#include "core/texts.h"
+
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelsim {
@@ -12,7 +15,7 @@ namespace zelsim {
 struct AssErrorRecord {
     std::size_t column = 0; // From 0, with tabs expanded.
     std::size_t line = 0;   // From 0, within its own file.
-    std::string fileName;   // `Assembler::fileName` as it was given, or the path at which an include file was found.
+    std::string fileName;   // The path at which the source or include file was found.
     std::string message;
 };
 
@@ -21,12 +24,15 @@ public:
     /// What is added from here on belongs to this line. The name must outlive the line.
     void beginLine(std::string_view fileName, std::size_t line);
     void add(std::size_t column, std::string message);
+    void add(std::size_t column, Text message) { add(column, loadString(message)); }
+    /// Adds an error and closes the line.
+    void addLast(std::size_t column, Text message);
     /// The line accepts no further errors.
     void closeLine() { lineBudget = 0; }
     /// Forgets all errors but the fatal one.
     void clear();
 
-    [[nodiscard]] std::size_t count() const { return records.size(); }
+    [[nodiscard]] const std::vector<AssErrorRecord>& all() const { return records; }
     [[nodiscard]] std::span<const AssErrorRecord> ofLine() const { return std::span(records).subspan(lineMark); }
 
     /// Only the first fatal error is kept.
