@@ -47,14 +47,14 @@ bool SimLabelTable::insert(const std::string& name, std::uint16_t value, std::si
     if (!hasDefined && find(name))
         return false;
     hasDefined = true;
-    theLabelTable.insert(name, value);
+    theLabelTable->insert(name, value);
     return true;
 }
 
-void SimLabelTable::remove(const std::string& name) { theLabelTable.remove(name); }
+void SimLabelTable::remove(const std::string& name) { theLabelTable->remove(name); }
 
 std::optional<std::uint16_t> SimLabelTable::find(const std::string& name) const {
-    const std::uint16_t* value = theLabelTable.find(name);
+    const std::uint16_t* value = theLabelTable->find(name);
     return value ? std::optional(*value) : std::nullopt;
 }
 

@@ -2,27 +2,30 @@
 // its labels are the simulator's labels.
 #pragma once
 
-#include "asm/errors.h"
-
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
+#include "asm/labels.h"
+#include "asm/media/store_in_memory.h"
 
 namespace zelsim {
 
 class RegelAssem {
 public:
-    RegelAssem();
+    RegelAssem() = default;
+    RegelAssem(const RegelAssem&) = delete;
     /// Warns when a byte was meant for an address without RAM or ROM.
-    ~RegelAssem();
+    ~RegelAssem() { memory.reportRefusal(); }
 
-    void setLocationCounter(std::uint16_t address);
+    void setLocationCounter(std::uint16_t location) { address = location; }
     /// After a line: the address behind its last byte.
-    [[nodiscard]] std::uint16_t locationCounter() const;
+    [[nodiscard]] std::uint16_t locationCounter() const { return address; }
 
     /// Answers the line's errors, which hold until the next line. A word in column 0 is a label.
     std::span<const AssErrorRecord> assembleLine(std::string_view line);
+
+private:
+    SimLabelTable labels;
+    StoreInMemory memory;
+    std::uint16_t address = 0;
+    std::vector<AssErrorRecord> errors;
 };
 
 /// The instruction at `address` as text that assembles back to the very same bytes, which its disassembly does not

@@ -122,6 +122,14 @@ WriteResult writeFile(const fs::path& path, std::string_view bytes) {
     return WriteResult::CanNotWrite;
 }
 
+bool canCreateFile(const fs::path& path) {
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
+    struct stat status {};
+    return !error && (::stat(target.c_str(), &status) != 0 || isReplaceable(target, status)) &&
+           ::access(target.parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
 fs::path configDirectory() { return userDirectory("XDG_CONFIG_HOME", ".config"); }
 
 fs::path dataDirectory() { return userDirectory("XDG_DATA_HOME", ".local/share"); }

@@ -23,6 +23,9 @@ enum class WriteResult { Written, CanNotCreate, CanNotWrite };
 /// permissions, and refuses a read-only file.
 WriteResult writeFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether writeFile would get past CanNotCreate. Nothing is touched.
+bool canCreateFile(const std::filesystem::path& path);
+
 /// $XDG_CONFIG_HOME/zelsim and $XDG_DATA_HOME/zelsim. They need not exist yet.
 std::filesystem::path configDirectory();
 std::filesystem::path dataDirectory();
