@@ -14,7 +14,6 @@ int runApplication(RunningCopy& copy) {
     try {
         zelsimApp application;
         copy.serve(application.frame());
-        RunningCopy::send(introClass, Request::Close);
         return application.run();
     } catch (const std::bad_alloc& failure) {
         messageBox("Memory failure", failure.what());
@@ -43,6 +42,7 @@ int runSimulator(const std::vector<std::string>& arguments) {
         messageBox(applicationName, "This program can not run on its own.\nStart this program with zelsim11");
         return 1;
     }
+    RunningCopy::send(introClass, Request::Close);
     return runApplication(copy);
 }
 

@@ -1,0 +1,8 @@
+#include "launcher/launcher.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    return zelsim::launcherMain();
+}
