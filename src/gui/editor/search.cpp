@@ -1,0 +1,127 @@
+#include "gui/editor/search.h"
+
+#include "core/frontend.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace zelsim {
+
+class Search::Dialog final : public QDialog {
+public:
+    Dialog(Search& search, bool replacing) : QDialog(&search.editor), search(search) {
+        setWindowTitle(replacing ? "Replace" : "Find");
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto* columns = new QHBoxLayout(this);
+        columns->addLayout(form);
+        columns->addWidget(buttons);
+        columns->setSizeConstraint(QLayout::SetFixedSize);
+
+        wantedField = addField("Fi&nd what:", search.wanted);
+        addButton("&Find next", &Search::findNext)->setDefault(true);
+        addOption("Match &whole word only", QTextDocument::FindWholeWords);
+        addOption("Match &case", QTextDocument::FindCaseSensitively);
+        if (replacing) {
+            replacementField = addField("Re&place with:", search.replacement);
+            setTabOrder(wantedField, replacementField);
+            addButton("&Replace", &Search::replaceAndFindNext);
+            addButton("Replace &all", &Search::replaceAll);
+        } else {
+            addOption("Search &up", QTextDocument::FindBackward);
+        }
+        connect(buttons->addButton("Close", QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QDialog::reject);
+        wantedField->selectAll();
+        wantedField->setFocus();
+    }
+
+private:
+    /// The fields stand above the options.
+    QLineEdit* addField(const char* label, const QString& text) {
+        auto* field = new QLineEdit(text);
+        field->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+        form->insertRow(wantedField ? 1 : 0, label, field);
+        return field;
+    }
+
+    void addOption(const char* label, QTextDocument::FindFlag flag) {
+        auto* box = new QCheckBox(label);
+        box->setChecked(search.options.testFlag(flag));
+        form->addRow(box);
+        optionBoxes.emplace_back(box, flag);
+    }
+
+    QPushButton* addButton(const char* label, void (Search::*action)()) {
+        QPushButton* button = buttons->addButton(label, QDialogButtonBox::ActionRole);
+        button->setEnabled(!wantedField->text().isEmpty());
+        connect(wantedField, &QLineEdit::textChanged, button, [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
+        connect(button, &QPushButton::clicked, this, [this, action] {
+            handOver();
+            (search.*action)();
+        });
+        return button;
+    }
+
+    void handOver() {
+        search.wanted = wantedField->text();
+        if (replacementField)
+            search.replacement = replacementField->text();
+        search.options = {};
+        for (const auto& [box, flag] : optionBoxes)
+            search.options.setFlag(flag, box->isChecked());
+    }
+
+    Search& search;
+    QFormLayout* form = new QFormLayout;
+    QDialogButtonBox* buttons = new QDialogButtonBox(Qt::Vertical);
+    QLineEdit* wantedField = nullptr;
+    QLineEdit* replacementField = nullptr;
+    std::vector<std::pair<QCheckBox*, QTextDocument::FindFlag>> optionBoxes;
+};
+
+bool Search::isDialogOpen() const { return dialog && dialog->isVisible(); }
+
+void Search::showDialog(bool replacing) {
+    if (dialog)
+        dialog->close();
+    dialog = new Dialog(*this, replacing);
+    dialog->show();
+}
+
+void Search::findNext() {
+    const QTextDocument& text = *editor.document();
+    QTextCursor match = text.find(wanted, editor.textCursor(), options);
+    if (match.isNull())
+        match = text.find(wanted, options.testFlag(QTextDocument::FindBackward) ? text.characterCount() - 1 : 0, options);
+    if (match.isNull())
+        reportNotFound();
+    else
+        editor.setTextCursor(match);
+}
+
+void Search::replaceAndFindNext() {
+    QTextCursor selection = editor.textCursor();
+    const QTextCursor match = editor.document()->find(wanted, selection.selectionStart(), options);
+    if (!match.isNull() && match.selectionStart() == selection.selectionStart() && match.selectionEnd() == selection.selectionEnd())
+        selection.insertText(replacement);
+    findNext();
+}
+
+void Search::replaceAll() {
+    QTextCursor match = editor.document()->find(wanted, 0, options);
+    if (match.isNull())
+        return reportNotFound();
+    QTextCursor undoStep(editor.document());
+    undoStep.beginEditBlock();
+    for (; !match.isNull(); match = editor.document()->find(wanted, match, options))
+        match.insertText(replacement);
+    undoStep.endEditBlock();
+}
+
+void Search::reportNotFound() { frontend().warn("Find", "Can not find \"" + wanted.toStdString() + "\"."); }
+
+} // namespace zelsim
