@@ -26,7 +26,7 @@ bool isLatin1(char32_t c) { return c <= 0xFF; }
 
 } // namespace
 
-OwnFileDoc::OwnFileDoc(unsigned untitledNumber) : titleText("Untitled" + std::to_string(untitledNumber)) {
+OwnFileDoc::OwnFileDoc(std::string title) : titleText(std::move(title)) {
     setDocumentLayout(new QPlainTextDocumentLayout(this));
 }
 

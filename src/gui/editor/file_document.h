@@ -10,8 +10,8 @@ namespace zelsim {
 
 class OwnFileDoc final : public QTextDocument {
 public:
-    /// An empty document, called "Untitled" and a number until it is saved.
-    explicit OwnFileDoc(unsigned untitledNumber);
+    /// An empty document, which goes by this title until it is saved.
+    explicit OwnFileDoc(std::string title);
     /// A document on the file that these bytes were read from.
     OwnFileDoc(const std::filesystem::path& file, std::string_view bytes);
 

@@ -85,9 +85,13 @@ private:
 
 bool Search::isDialogOpen() const { return dialog && dialog->isVisible(); }
 
-void Search::showDialog(bool replacing) {
+void Search::closeDialog() {
     if (dialog)
         dialog->close();
+}
+
+void Search::showDialog(bool replacing) {
+    closeDialog();
     dialog = new Dialog(*this, replacing);
     dialog->show();
 }

@@ -16,6 +16,7 @@ public:
 
     void showFindDialog() { showDialog(false); }
     void showReplaceDialog() { showDialog(true); }
+    void closeDialog();
     [[nodiscard]] bool isDialogOpen() const;
     [[nodiscard]] bool hasText() const { return !wanted.isEmpty(); }
 

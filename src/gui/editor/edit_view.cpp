@@ -1,0 +1,49 @@
+#include "gui/editor/edit_view.h"
+
+#include "gui/application.h"
+
+#include <QScrollBar>
+
+namespace zelsim {
+
+namespace {
+
+constexpr int tabWidth = 8;
+constexpr int initialColumns = 56;
+constexpr int initialRows = 20;
+
+} // namespace
+
+OwnEditFile::OwnEditFile(std::unique_ptr<OwnFileDoc> text) : fontView(&theApp->fontChanged, [this] { applyFont(); }) {
+    text->setParent(this);
+    setDocument(text.release());
+    setLineWrapMode(NoWrap);
+    applyFont();
+}
+
+void OwnEditFile::applyFont() {
+    setFont(theApp->textFont);
+    document()->setDefaultFont(font());
+    setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(' ') * tabWidth);
+}
+
+QSize OwnEditFile::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(' ') * initialColumns + verticalScrollBar()->sizeHint().width(),
+            fontMetrics().lineSpacing() * initialRows + horizontalScrollBar()->sizeHint().height()};
+}
+
+bool OwnEditFile::event(QEvent* event) {
+    // Ctrl+A is the application's key for Assemble.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll))
+        return false;
+    return QPlainTextEdit::event(event);
+}
+
+void OwnEditFile::keyPressEvent(QKeyEvent* event) {
+    // Shift+Enter would insert a character that looks like a line end but is none to the assembler.
+    if (event->matches(QKeySequence::InsertLineSeparator))
+        event->setModifiers(Qt::NoModifier);
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+} // namespace zelsim
