@@ -19,6 +19,8 @@ class QMdiArea;
 
 namespace zelsim {
 
+class OwnPrinter;
+
 class Application {
 public:
     Application(const Application&) = delete;
@@ -70,6 +72,8 @@ public:
     /// Notifies after `textFont` has changed.
     Bit fontChanged;
     QMdiArea* mdiClient = nullptr;
+    /// Of the edit windows; null until one of them needs it.
+    std::shared_ptr<OwnPrinter> printer;
     /// Set while the windows are asked whether the program may end.
     bool closing = false;
 

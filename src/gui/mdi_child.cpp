@@ -37,6 +37,12 @@ void zelsimMDIChild::bringToTop() {
     raise();
 }
 
+void zelsimMDIChild::restoreToTop() {
+    if (isOpen() && isMinimized())
+        showNormal();
+    bringToTop();
+}
+
 void zelsimMDIChild::closeEvent(QCloseEvent* event) {
     event->setAccepted(!isOpen() || canClose());
     if (event->isAccepted())

@@ -27,6 +27,8 @@ public:
 
     /// Makes this the active window; an iconized one stays so.
     void bringToTop();
+    /// The same, but an iconized one is restored.
+    void restoreToTop();
 
     CommandTable commands;
 

@@ -1,6 +1,7 @@
 // Sets a breakpoint on any named value or memory place. The model checks the value and the count, and reports on them.
 #pragma once
 
+#include "debug/model_ref.h"
 #include "gui/dialogs/modal_dialog.h"
 
 #include <vector>
@@ -10,13 +11,10 @@ class QLineEdit;
 
 namespace zelsim {
 
-class AUIModel;
-
 class zelsimBreakPointDialog : public ModalDialog {
 public:
     /// Starts on the program counter.
     explicit zelsimBreakPointDialog(QWidget* owner);
-    ~zelsimBreakPointDialog() override;
 
     void accept() override;
 
@@ -24,6 +22,7 @@ protected:
     zelsimBreakPointDialog(QWidget* owner, AUIModel& initial);
 
 private:
+    void arrange();
     void offer(AUIModel& model);
     void select(AUIModel& model);
     void showValue();
@@ -33,7 +32,7 @@ private:
     QComboBox* operatorBox;
     QLineEdit* valueField;
     QLineEdit* countField;
-    std::vector<AUIModel*> models; // In the order of the name box; the dialog holds a reference on each.
+    std::vector<ModelRef> models; // In the order of the name box.
 };
 
 class singleBreakpointDialog final : public zelsimBreakPointDialog {

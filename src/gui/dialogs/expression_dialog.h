@@ -35,13 +35,14 @@ protected:
 
 private:
     bool fieldKeyPressed(int key);
+    void errorListScrolled(int action);
     void chooseError(int row, Focus focus);
-    void markError();
+    void markError(Focus focus);
 
     QLineEdit* field;
     QListWidget* errorList;
     QWidget* helpButton;
-    std::vector<int> errorPositions;
+    std::vector<std::size_t> errorPositions;
     bool textChanged = true;
 };
 
@@ -56,7 +57,6 @@ public:
 
 protected:
     void evaluate(const std::string& text) override;
-    void showEvent(QShowEvent* event) override;
 
     std::uint32_t value = 0;
 

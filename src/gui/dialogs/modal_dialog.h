@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QDialogButtonBox;
+class QLineEdit;
 
 namespace zelsim {
 
@@ -19,8 +19,10 @@ public:
 protected:
     ModalDialog(QWidget* owner, const std::string& title);
 
-    /// "OK" (the default, which calls `accept`), "Cancel" and "&Help", for the caller to put in its layout.
-    QDialogButtonBox* makeButtons(unsigned helpContext);
+    /// A field of a comfortable width.
+    static QLineEdit* makeField(const std::string& text);
+    /// Selects the character that begins at this byte of the field's text.
+    static void selectCharacter(QLineEdit& field, std::size_t position);
 };
 
 } // namespace zelsim

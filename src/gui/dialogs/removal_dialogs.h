@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/texts.h"
+#include "debug/breakpoint.h"
+#include "debug/model_ref.h"
 #include "gui/dialogs/modal_dialog.h"
 
 #include <vector>
@@ -9,9 +11,6 @@
 class QListWidget;
 
 namespace zelsim {
-
-class ABreakpoint;
-class AUIModel;
 
 class RemovalDialog : public ModalDialog {
 protected:
@@ -29,20 +28,20 @@ class zelsimDBListDialog final : public RemovalDialog {
 public:
     /// Offers every breakpoint.
     explicit zelsimDBListDialog(QWidget* owner);
-    /// Offers the breakpoints of these models.
-    zelsimDBListDialog(QWidget* owner, const std::vector<AUIModel*>& models);
+    /// Offers the breakpoints of these models, each shown in the given radix.
+    zelsimDBListDialog(QWidget* owner, const std::vector<std::pair<AUIModel*, Radix>>& models);
 
     void accept() override;
 
 private:
-    std::vector<const ABreakpoint*> breakpoints;
+    std::vector<std::pair<ModelRef, ABreakpointSpecs>> breakpoints;
 };
 
 class zelsimDLListDialog final : public RemovalDialog {
 public:
     /// Offers every label.
     explicit zelsimDLListDialog(QWidget* owner);
-    zelsimDLListDialog(QWidget* owner, std::vector<std::string> names);
+    zelsimDLListDialog(QWidget* owner, std::vector<std::string> labelNames);
 
     void accept() override;
 

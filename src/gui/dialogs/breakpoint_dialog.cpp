@@ -1,0 +1,102 @@
+#include "gui/dialogs/breakpoint_dialog.h"
+
+#include "debug/ui_model_manager.h"
+#include "gui/dialog_buttons.h"
+#include "gui/dialogs/expression_dialog.h"
+#include "gui/qt_text.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace zelsim {
+
+namespace {
+
+constexpr unsigned helpContext = 0x4128;
+constexpr std::uint16_t firstMemoryPlace = 0x1000;
+constexpr int nameColumns = 24;
+
+} // namespace
+
+zelsimBreakPointDialog::zelsimBreakPointDialog(QWidget* owner) : zelsimBreakPointDialog(owner, uiModel(ModelIndex::PC)) {}
+
+zelsimBreakPointDialog::zelsimBreakPointDialog(QWidget* owner, AUIModel& initial)
+    : ModalDialog(owner, "Set breakpoint"), nameBox(new QComboBox), operatorBox(new QComboBox),
+      valueField(makeField("")), countField(makeField("1")) {
+    arrange();
+    operatorBox->addItems({"==", "!=", ">", ">=", "<=", "<", "!&", "&"}); // In the order of Comparison.
+    theUIModelManager->forEach([this](AUIModel& model) {
+        // The memory bytes that are listed are those that some window shows.
+        if (const UIModelMem* byte = asMemoryModel(model); !byte || byte->isReferenced())
+            offer(model);
+    });
+    select(initial);
+    showValue();
+    connect(nameBox, &QComboBox::activated, this, [this] { showValue(); });
+}
+
+void zelsimBreakPointDialog::arrange() {
+    nameBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    nameBox->setMinimumContentsLength(nameColumns);
+    auto* memoryButton = new QPushButton("&Memory place...");
+    connect(memoryButton, &QPushButton::clicked, this, [this] { askMemoryPlace(); });
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(nameBox, 1);
+    nameRow->addWidget(new QLabel("or"));
+    nameRow->addWidget(memoryButton);
+    auto* nameLabel = new QLabel("&Name");
+    nameLabel->setBuddy(nameBox);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(nameLabel, nameRow);
+    form->addRow("&Operator", operatorBox);
+    form->addRow("&Value", valueField);
+    form->addRow("&Count", countField);
+    form->addRow(dialogButtons(*this, helpContext));
+    form->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void zelsimBreakPointDialog::offer(AUIModel& model) {
+    const QString name = toQt(model.name());
+    int row = 0;
+    while (row < nameBox->count() && nameBox->itemText(row).compare(name, Qt::CaseInsensitive) < 0)
+        ++row;
+    models.emplace(models.begin() + row, model);
+    nameBox->insertItem(row, name);
+}
+
+void zelsimBreakPointDialog::select(AUIModel& model) {
+    const auto find = [&] { return std::ranges::find(models, &model, &ModelRef::get); };
+    if (find() == models.end())
+        offer(model);
+    nameBox->setCurrentIndex(static_cast<int>(find() - models.begin()));
+}
+
+void zelsimBreakPointDialog::showValue() { valueField->setText(toQt(models[nameBox->currentIndex()]->valueText())); }
+
+void zelsimBreakPointDialog::askMemoryPlace() {
+    const auto address = askAddress(firstMemoryPlace, Text::SetAddress, Text::AddressPrompt, this);
+    if (!address)
+        return;
+    const std::size_t listed = models.size();
+    select(*theUIModelManager->modelOfAddress(*address));
+    if (models.size() > listed)
+        showValue();
+    // Else Enter would press the button again.
+    valueField->setFocus(Qt::TabFocusReason);
+}
+
+void zelsimBreakPointDialog::accept() {
+    const auto comparison = static_cast<Comparison>(operatorBox->currentIndex());
+    AUIModel& model = *models[nameBox->currentIndex()];
+    if (model.addBreakpointWithOperator(toStd(valueField->text()), comparison, toStd(countField->text())))
+        QDialog::accept();
+}
+
+} // namespace zelsim
