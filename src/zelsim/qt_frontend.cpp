@@ -2,6 +2,9 @@
 
 #include "gui/application.h"
 #include "gui/dialog_buttons.h"
+#include "gui/dialogs/assembler_dialog.h"
+#include "gui/dialogs/breakpoint_dialog.h"
+#include "gui/dialogs/file_dialogs.h"
 #include "gui/message_box.h"
 #include "gui/qt_text.h"
 
@@ -37,6 +40,22 @@ std::optional<std::string> QtFrontend::askText(const std::string& title, const s
         return std::nullopt;
     return toStd(field->text());
 }
+
+std::optional<std::uint32_t> QtFrontend::askValue(const std::string& title, const std::string& prompt, Radix radix,
+                                                  int bitWidth, std::uint32_t value) {
+    return zelsimExpressionDialog2(nullptr, radix, bitWidth, value, title, prompt).ask();
+}
+
+std::optional<std::uint32_t> QtFrontend::askCorrection(const std::string& title, const std::string& prompt, Radix radix,
+                                                       const std::string& text) {
+    return zelsimExpressionDialog1(nullptr, radix, title, prompt, text).ask();
+}
+
+void QtFrontend::runBreakpointDialog() { zelsimBreakPointDialog(nullptr).run(); }
+
+bool QtFrontend::runLineAssembler() { return AssemblerDialog(nullptr).run(); }
+
+std::optional<std::string> QtFrontend::askFile(const std::string& filter) { return FileDialog(nullptr, filter).ask(); }
 
 // The main window's cursor, not the program's: a dialog that opens meanwhile keeps its arrow.
 void QtFrontend::setBusy(bool busy) {

@@ -11,6 +11,13 @@ public:
     bool askYesNo(const std::string& caption, const std::string& text) override;
     std::optional<std::string> askText(const std::string& title, const std::string& prompt, const std::string& initial,
                                        std::size_t maxLength) override;
+    std::optional<std::uint32_t> askValue(const std::string& title, const std::string& prompt, Radix radix,
+                                          int bitWidth, std::uint32_t value) override;
+    std::optional<std::uint32_t> askCorrection(const std::string& title, const std::string& prompt, Radix radix,
+                                               const std::string& text) override;
+    void runBreakpointDialog() override;
+    bool runLineAssembler() override;
+    std::optional<std::string> askFile(const std::string& filter) override;
     void setBusy(bool busy) override;
     void processEvents() override;
 

@@ -24,7 +24,8 @@ constexpr int nameColumns = 24;
 
 } // namespace
 
-zelsimBreakPointDialog::zelsimBreakPointDialog(QWidget* owner) : zelsimBreakPointDialog(owner, uiModel(ModelIndex::PC)) {}
+zelsimBreakPointDialog::zelsimBreakPointDialog(QWidget* owner)
+    : zelsimBreakPointDialog(owner, uiModel(ModelIndex::PC)) {}
 
 zelsimBreakPointDialog::zelsimBreakPointDialog(QWidget* owner, AUIModel& initial)
     : ModalDialog(owner, "Set breakpoint"), nameBox(new QComboBox), operatorBox(new QComboBox),

@@ -66,7 +66,8 @@ zelsimExpressionDialog::zelsimExpressionDialog(QWidget* owner, const std::string
     connect(field, &QLineEdit::textChanged, this, [this] { textChanged = true; });
     connect(errorList, &QListWidget::currentRowChanged, this, [this] { markError(Focus::ToField); });
     connect(errorList, &QListWidget::itemClicked, this, [this] { markError(Focus::ToField); });
-    connect(errorList->verticalScrollBar(), &QScrollBar::actionTriggered, this, &zelsimExpressionDialog::errorListScrolled);
+    connect(errorList->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            &zelsimExpressionDialog::errorListScrolled);
 
     // Typing replaces the text but for a leading blank, which keeps a mnemonic from being read as a label.
     field->setCursorPosition(initialText.starts_with(' ') ? 1 : 0);

@@ -97,7 +97,8 @@ OpenChoice OpenChoiceDialog::ask() {
 }
 
 OpenLSTDialog::OpenLSTDialog(QWidget* owner)
-    : OpenChoiceDialog(owner, "Open a list file", "Do you want to load the labels\nor edit/view the LST file?", "&Load labels") {}
+    : OpenChoiceDialog(owner, "Open a list file", "Do you want to load the labels\nor edit/view the LST file?",
+                       "&Load labels") {}
 
 OpenCMDDialog::OpenCMDDialog(QWidget* owner)
     : OpenChoiceDialog(owner, "Open a command file", "Do you want to execute\nor edit the CMD file?", "E&xecute") {}

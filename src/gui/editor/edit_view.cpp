@@ -32,13 +32,6 @@ QSize OwnEditFile::sizeHint() const {
             fontMetrics().lineSpacing() * initialRows + horizontalScrollBar()->sizeHint().height()};
 }
 
-bool OwnEditFile::event(QEvent* event) {
-    // Ctrl+A is the application's key for Assemble.
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll))
-        return false;
-    return QPlainTextEdit::event(event);
-}
-
 void OwnEditFile::keyPressEvent(QKeyEvent* event) {
     // Shift+Enter would insert a character that looks like a line end but is none to the assembler.
     if (event->matches(QKeySequence::InsertLineSeparator))

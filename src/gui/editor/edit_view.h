@@ -1,8 +1,8 @@
 // The text area of an edit window: plain text in the application's font, with tab stops every eight columns.
 #pragma once
 
-#include "core/watcher.h"
 #include "core/values.h"
+#include "core/watcher.h"
 #include "gui/editor/file_document.h"
 
 #include <QPlainTextEdit>
@@ -20,7 +20,6 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

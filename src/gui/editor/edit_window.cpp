@@ -1,5 +1,6 @@
 #include "gui/editor/edit_window.h"
 
+#include "core/frontend.h"
 #include "debug/commands/load_commands.h"
 #include "gui/application.h"
 #include "gui/dialogs/file_dialogs.h"
@@ -81,9 +82,12 @@ void EditWindow::addFileCommands() {
     };
     commands.add(Cmd::Save, [this] { save(); });
     commands.add(Cmd::SaveAs, [this] { saveAs(); });
-    commands.add(Cmd::Print, [this] { printer().print(document(), windowTitle(), this); }, notRunning);
-    commands.add(Cmd::PrinterSetup, [this] { printer().setUp(this); }, notRunning);
-    commands.add(Cmd::Assemble, [this] { assemble(); }, canAssemble);
+    commands.add(
+        Cmd::Print, [this] { printer().print(document(), windowTitle(), this); }, notRunning);
+    commands.add(
+        Cmd::PrinterSetup, [this] { printer().setUp(this); }, notRunning);
+    commands.add(
+        Cmd::Assemble, [this] { assemble(); }, canAssemble);
     commands.add(Cmd::Run, run, canAssemble);
     commands.add(Cmd::ExecuteCommands, [this] { executeCommands(); });
     for (const Cmd command : {Cmd::RunUntil, Cmd::RunFrom, Cmd::Step})
@@ -92,14 +96,19 @@ void EditWindow::addFileCommands() {
 
 void EditWindow::addEditCommands() {
     const auto hasSelection = [this] { return view().hasSelection(); };
-    commands.add(Cmd::Undo, [this] { view().undo(); }, [this] { return document().isUndoAvailable(); });
-    commands.add(Cmd::Cut, [this] { view().cut(); }, hasSelection);
-    commands.add(Cmd::Copy, [this] { view().copy(); }, hasSelection);
+    commands.add(
+        Cmd::Undo, [this] { view().undo(); }, [this] { return document().isUndoAvailable(); });
+    commands.add(
+        Cmd::Cut, [this] { view().cut(); }, hasSelection);
+    commands.add(
+        Cmd::Copy, [this] { view().copy(); }, hasSelection);
     commands.add(Cmd::Paste, [this] { view().paste(); });
-    commands.add(Cmd::Delete, [this] { view().textCursor().removeSelectedText(); }, hasSelection);
+    commands.add(
+        Cmd::Delete, [this] { view().textCursor().removeSelectedText(); }, hasSelection);
     commands.add(Cmd::Find, [this] { search.showFindDialog(); });
     commands.add(Cmd::Replace, [this] { search.showReplaceDialog(); });
-    commands.add(Cmd::SearchAgain, [this] { search.findNext(); }, [this] { return search.hasText(); });
+    commands.add(
+        Cmd::SearchAgain, [this] { search.findNext(); }, [this] { return search.hasText(); });
 }
 
 PopupMenu EditWindow::popupMenu() const {
@@ -137,7 +146,8 @@ PopupMenu EditWindow::popupMenu() const {
 
 bool EditWindow::canClose() {
     if (document().isModified()) {
-        const Answer answer = yesNoCancelBox(applicationName, "Do you want to save the changes to " + document().title() + "?");
+        const Answer answer =
+            yesNoCancelBox(applicationName, "Do you want to save the changes to " + document().title() + "?");
         if (answer == Answer::Cancel || (answer == Answer::Yes && !save()))
             return false;
     }

@@ -59,7 +59,8 @@ QStringList printedRows(const QString& line, int charsPerLine) {
     return rows;
 }
 
-OwnPrintOut::OwnPrintOut(const QTextDocument& text, QPrinter& printer) : printer(printer), font(printerFont(text, printer)) {
+OwnPrintOut::OwnPrintOut(const QTextDocument& text, QPrinter& printer)
+    : printer(printer), font(printerFont(text, printer)) {
     const QFontMetricsF metrics(font, &printer);
     lineHeight = std::max(qRound(metrics.lineSpacing()), 1);
     linesPerPage = std::max(printer.height() / lineHeight, 1);

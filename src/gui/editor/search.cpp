@@ -34,7 +34,8 @@ public:
         } else {
             addOption("Search &up", QTextDocument::FindBackward);
         }
-        connect(buttons->addButton("Close", QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QDialog::reject);
+        connect(buttons->addButton("Close", QDialogButtonBox::RejectRole), &QPushButton::clicked, this,
+                &QDialog::reject);
         wantedField->selectAll();
         wantedField->setFocus();
     }
@@ -58,7 +59,8 @@ private:
     QPushButton* addButton(const char* label, void (Search::*action)()) {
         QPushButton* button = buttons->addButton(label, QDialogButtonBox::ActionRole);
         button->setEnabled(!wantedField->text().isEmpty());
-        connect(wantedField, &QLineEdit::textChanged, button, [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
+        connect(wantedField, &QLineEdit::textChanged, button,
+                [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
         connect(button, &QPushButton::clicked, this, [this, action] {
             handOver();
             (search.*action)();
@@ -100,7 +102,8 @@ void Search::findNext() {
     const QTextDocument& text = *editor.document();
     QTextCursor match = text.find(wanted, editor.textCursor(), options);
     if (match.isNull())
-        match = text.find(wanted, options.testFlag(QTextDocument::FindBackward) ? text.characterCount() - 1 : 0, options);
+        match =
+            text.find(wanted, options.testFlag(QTextDocument::FindBackward) ? text.characterCount() - 1 : 0, options);
     if (match.isNull())
         reportNotFound();
     else
@@ -110,7 +113,8 @@ void Search::findNext() {
 void Search::replaceAndFindNext() {
     QTextCursor selection = editor.textCursor();
     const QTextCursor match = editor.document()->find(wanted, selection.selectionStart(), options);
-    if (!match.isNull() && match.selectionStart() == selection.selectionStart() && match.selectionEnd() == selection.selectionEnd())
+    if (!match.isNull() && match.selectionStart() == selection.selectionStart() &&
+        match.selectionEnd() == selection.selectionEnd())
         selection.insertText(replacement);
     findNext();
 }
