@@ -6,5 +6,6 @@ namespace zelsim {
 class zelsimApp;
 
 void addViewCommands(zelsimApp& app);
+void addLabelAndBreakpointCommands(zelsimApp& app);
 
 } // namespace zelsim

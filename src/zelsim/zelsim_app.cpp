@@ -1,5 +1,8 @@
 #include "zelsim/zelsim_app.h"
 
+#include "gui/editor/edit_window.h"
+#include "gui/program/disassembler_window.h"
+#include "gui/program/listing_window.h"
 #include "gui/text_font.h"
 #include "platform/profile.h"
 #include "zelsim/command_groups.h"
@@ -33,7 +36,7 @@ bool confirmExit(QWidget& parent) {
 
 } // namespace
 
-zelsimApp::zelsimApp() : mainFrame(std::make_unique<zelsimDecoratedMDIFrame>([this] { return canClose(); })) {
+zelsimApp::zelsimApp() : machine([](const std::string& file) { return assembleWithListing({file}); }), mainFrame(std::make_unique<zelsimDecoratedMDIFrame>([this] { return canClose(); })) {
     mdiClient = &mainFrame->mdiClient();
     textFont = loadTextFont();
     addCommands();
@@ -60,7 +63,10 @@ void zelsimApp::addCommands() {
     commands.add(
         Cmd::Exit, [this] { mainFrame->close(); }, notRunning);
     commands.add(Cmd::HelpContents, [] { frontend().showHelp(contentsTopic); });
+    commands.add(Cmd::New, [] { openEditor(); }, notRunning);
+    commands.add(Cmd::Disassembler, showDisassembler, [this] { return !findWindow<DisAssWindow>(); });
     addViewCommands(*this);
+    addLabelAndBreakpointCommands(*this);
 }
 
 void zelsimApp::openFirstWindows() { commands.execute(Cmd::CpuRegisters); }
