@@ -13,9 +13,11 @@ void addLabelAndBreakpointCommands(zelsimApp& app) {
     const auto anyLabel = [] { return theLabelTable->first() != nullptr; };
     const auto anyBreakpoint = [] { return theUIModelManager->breakpointCount > 0; };
     app.commands.add(Cmd::SetLabel, [] { zelsimSetLabelDialog(nullptr).run(); });
-    app.commands.add(Cmd::RemoveLabels, [] { zelsimDLListDialog(nullptr).run(); }, anyLabel);
+    app.commands.add(
+        Cmd::RemoveLabels, [] { zelsimDLListDialog(nullptr).run(); }, anyLabel);
     app.commands.add(Cmd::SetBreakpoint, [] { zelsimBreakPointDialog(nullptr).run(); });
-    app.commands.add(Cmd::RemoveBreakpoints, [] { zelsimDBListDialog(nullptr).run(); }, anyBreakpoint);
+    app.commands.add(
+        Cmd::RemoveBreakpoints, [] { zelsimDBListDialog(nullptr).run(); }, anyBreakpoint);
 }
 
 } // namespace zelsim

@@ -36,7 +36,9 @@ bool confirmExit(QWidget& parent) {
 
 } // namespace
 
-zelsimApp::zelsimApp() : machine([](const std::string& file) { return assembleWithListing({file}); }), mainFrame(std::make_unique<zelsimDecoratedMDIFrame>([this] { return canClose(); })) {
+zelsimApp::zelsimApp()
+    : machine([](const std::string& file) { return assembleWithListing({file}); }),
+      mainFrame(std::make_unique<zelsimDecoratedMDIFrame>([this] { return canClose(); })) {
     mdiClient = &mainFrame->mdiClient();
     textFont = loadTextFont();
     addCommands();
@@ -63,7 +65,8 @@ void zelsimApp::addCommands() {
     commands.add(
         Cmd::Exit, [this] { mainFrame->close(); }, notRunning);
     commands.add(Cmd::HelpContents, [] { frontend().showHelp(contentsTopic); });
-    commands.add(Cmd::New, [] { openEditor(); }, notRunning);
+    commands.add(
+        Cmd::New, [] { openEditor(); }, notRunning);
     commands.add(Cmd::Disassembler, showDisassembler, [this] { return !findWindow<DisAssWindow>(); });
     addViewCommands(*this);
     addLabelAndBreakpointCommands(*this);
