@@ -12,24 +12,23 @@ struct Single {
 };
 
 constexpr Single inherents[] = {
-    {"ABA", 0x1B},    {"ABX", 0x3A},   {"ABY", 0x183A}, {"ASLA", 0x48},  {"ASLB", 0x58},   {"ASLD", 0x05},
-    {"ASRA", 0x47},   {"ASRB", 0x57},  {"CBA", 0x11},   {"CLC", 0x0C},   {"CLI", 0x0E},    {"CLRA", 0x4F},
-    {"CLRB", 0x5F},   {"CLV", 0x0A},   {"COMA", 0x43},  {"COMB", 0x53},  {"DAA", 0x19},    {"DECA", 0x4A},
-    {"DECB", 0x5A},   {"DES", 0x34},   {"DEX", 0x09},   {"DEY", 0x1809}, {"FDIV", 0x03},   {"IDIV", 0x02},
-    {"INCA", 0x4C},   {"INCB", 0x5C},  {"INS", 0x31},   {"INX", 0x08},   {"INY", 0x1808},  {"LSLA", 0x48},
-    {"LSLB", 0x58},   {"LSLD", 0x05},  {"LSRA", 0x44},  {"LSRB", 0x54},  {"LSRD", 0x04},   {"MUL", 0x3D},
-    {"NEGA", 0x40},   {"NEGB", 0x50},  {"NOP", 0x01},   {"PSHA", 0x36},  {"PSHB", 0x37},   {"PSHX", 0x3C},
-    {"PSHY", 0x183C}, {"PULA", 0x32},  {"PULB", 0x33},  {"PULX", 0x38},  {"PULY", 0x1838}, {"ROLA", 0x49},
-    {"ROLB", 0x59},   {"RORA", 0x46},  {"RORB", 0x56},  {"RTI", 0x3B},   {"RTS", 0x39},    {"SBA", 0x10},
-    {"SEC", 0x0D},    {"SEI", 0x0F},   {"SEV", 0x0B},   {"STOP", 0xCF},  {"SWI", 0x3F},    {"TAB", 0x16},
-    {"TAP", 0x06},    {"TBA", 0x17},   {"TEST", 0x00},  {"TPA", 0x07},   {"TSTA", 0x4D},   {"TSTB", 0x5D},
-    {"TSX", 0x30},    {"TSY", 0x1830}, {"TXS", 0x35},   {"TYS", 0x1835}, {"WAI", 0x3E},    {"XGDX", 0x8F},
-    {"XGDY", 0x188F},
+    {"ABA", 0x1B},   {"ABX", 0x3A},    {"ABY", 0x183A}, {"ASLA", 0x48},   {"ASLB", 0x58},  {"ASLD", 0x05},
+    {"ASRA", 0x47},  {"ASRB", 0x57},   {"CBA", 0x11},   {"CLC", 0x0C},    {"CLI", 0x0E},   {"CLRA", 0x4F},
+    {"CLRB", 0x5F},  {"CLV", 0x0A},    {"COMA", 0x43},  {"COMB", 0x53},   {"DAA", 0x19},   {"DECA", 0x4A},
+    {"DECB", 0x5A},  {"DES", 0x34},    {"DEX", 0x09},   {"DEY", 0x1809},  {"FDIV", 0x03},  {"IDIV", 0x02},
+    {"INCA", 0x4C},  {"INCB", 0x5C},   {"INS", 0x31},   {"INX", 0x08},    {"INY", 0x1808}, {"LSRA", 0x44},
+    {"LSRB", 0x54},  {"LSRD", 0x04},   {"MUL", 0x3D},   {"NEGA", 0x40},   {"NEGB", 0x50},  {"NOP", 0x01},
+    {"PSHA", 0x36},  {"PSHB", 0x37},   {"PSHX", 0x3C},  {"PSHY", 0x183C}, {"PULA", 0x32},  {"PULB", 0x33},
+    {"PULX", 0x38},  {"PULY", 0x1838}, {"ROLA", 0x49},  {"ROLB", 0x59},   {"RORA", 0x46},  {"RORB", 0x56},
+    {"RTI", 0x3B},   {"RTS", 0x39},    {"SBA", 0x10},   {"SEC", 0x0D},    {"SEI", 0x0F},   {"SEV", 0x0B},
+    {"STOP", 0xCF},  {"SWI", 0x3F},    {"TAB", 0x16},   {"TAP", 0x06},    {"TBA", 0x17},   {"TEST", 0x00},
+    {"TPA", 0x07},   {"TSTA", 0x4D},   {"TSTB", 0x5D},  {"TSX", 0x30},    {"TSY", 0x1830}, {"TXS", 0x35},
+    {"TYS", 0x1835}, {"WAI", 0x3E},    {"XGDX", 0x8F},  {"XGDY", 0x188F},
 };
 
 constexpr Single branches[] = {
-    {"BCC", 0x24}, {"BCS", 0x25}, {"BEQ", 0x27}, {"BGE", 0x2C}, {"BGT", 0x2E}, {"BHI", 0x22}, {"BHS", 0x24},
-    {"BLE", 0x2F}, {"BLO", 0x25}, {"BLS", 0x23}, {"BLT", 0x2D}, {"BMI", 0x2B}, {"BNE", 0x26}, {"BPL", 0x2A},
+    {"BCC", 0x24}, {"BCS", 0x25}, {"BEQ", 0x27}, {"BGE", 0x2C}, {"BGT", 0x2E}, {"BHI", 0x22},
+    {"BLE", 0x2F}, {"BLS", 0x23}, {"BLT", 0x2D}, {"BMI", 0x2B}, {"BNE", 0x26}, {"BPL", 0x2A},
     {"BRA", 0x20}, {"BRN", 0x21}, {"BSR", 0x8D}, {"BVC", 0x28}, {"BVS", 0x29},
 };
 
@@ -79,7 +78,6 @@ constexpr Family families[] = {
     {"DEC",   Memory,         0,      0,   0x7A,   0x6A, 0x186A},
     {"INC",   Memory,         0,      0,   0x7C,   0x6C, 0x186C},
     {"JMP",   Memory,         0,      0,   0x7E,   0x6E, 0x186E},
-    {"LSL",   Memory,         0,      0,   0x78,   0x68, 0x1868},
     {"LSR",   Memory,         0,      0,   0x74,   0x64, 0x1864},
     {"NEG",   Memory,         0,      0,   0x70,   0x60, 0x1860},
     {"ROL",   Memory,         0,      0,   0x79,   0x69, 0x1869},
@@ -104,7 +102,8 @@ constexpr std::pair<std::string_view, KeyClass> directives[] = {
 };
 
 constexpr std::pair<std::string_view, std::string_view> synonyms[] = {
-    {"CMPD", "CPD"}, {"CMPX", "CPX"}, {"CMPY", "CPY"}, {"DS", "RMB"}, {"DB", "FCB"}, {"DW", "FDB"},
+    {"BHS", "BCC"},  {"BLO", "BCS"},  {"LSL", "ASL"},  {"LSLA", "ASLA"}, {"LSLB", "ASLB"}, {"LSLD", "ASLD"},
+    {"CMPD", "CPD"}, {"CMPX", "CPX"}, {"CMPY", "CPY"}, {"DS", "RMB"},    {"DB", "FCB"},    {"DW", "FDB"},
 };
 
 SymbolTable<Key> makeKeyTabel() {

@@ -29,7 +29,7 @@ void StoreInListLijst::addRows(const AssembledLine& line) {
     const auto kind = line.isInstruction ? ListingLine::Kind::Instruction : ListingLine::Kind::Data;
     for (std::size_t first = 0; first < line.bytes.size(); first += bytesPerRow) {
         const auto bytes = line.bytes.subspan(first, std::min(bytesPerRow, line.bytes.size() - first));
-        std::string name = first == 0 ? numberToString(line.address, 16, Radix::Hexadecimal) : "     ";
+        std::string name = first == 0 ? addressText(line.address) : "     ";
         for (const std::uint8_t byte : bytes)
             name += ' ' + numberToString(byte, 8, Radix::Hexadecimal).substr(1);
         const bool isLast = first + bytes.size() == line.bytes.size();

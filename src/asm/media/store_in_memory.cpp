@@ -20,9 +20,8 @@ void StoreInMemory::store(const AssembledLine& line) {
 void StoreInMemory::reportRefusal() const {
     if (!refusedAddress)
         return;
-    const std::string address = numberToString(*refusedAddress, 16, Radix::Hexadecimal);
     showWarning(loadString(Text::SimulatorMessage),
-                loadString(Text::WriteToAddress) + address + loadString(Text::NoMemoryMapped));
+                loadString(Text::WriteToAddress) + addressText(*refusedAddress) + loadString(Text::NoMemoryMapped));
 }
 
 } // namespace zelsim
