@@ -7,5 +7,6 @@ class zelsimApp;
 
 void addViewCommands(zelsimApp& app);
 void addLabelAndBreakpointCommands(zelsimApp& app);
+void addLabCommands(zelsimApp& app);
 
 } // namespace zelsim

@@ -70,6 +70,7 @@ void zelsimApp::addCommands() {
     commands.add(Cmd::Disassembler, showDisassembler, [this] { return !findWindow<DisAssWindow>(); });
     addViewCommands(*this);
     addLabelAndBreakpointCommands(*this);
+    addLabCommands(*this);
 }
 
 void zelsimApp::openFirstWindows() { commands.execute(Cmd::CpuRegisters); }
