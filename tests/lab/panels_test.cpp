@@ -139,7 +139,7 @@ TEST_F(LabPanels, SwitchesAndLampsWorkDuringARun) {
         theMemory->cell(address++).set(byte);
     send(Cmd::IoBox);
     duringNextRun([&] { type("2"); });
-    send(Cmd::Run);
+    command("RUN");
     command("STEP 4");
     EXPECT_EQ(lamps("PB"), "00000100");
 }

@@ -1,6 +1,7 @@
 #include "lab/serial/baudrate_dialog.h"
 
 #include "core/texts.h"
+#include "gui/dialog_buttons.h"
 #include "lab/hardware/serial_control.h"
 
 #include <QButtonGroup>
@@ -59,7 +60,7 @@ BaudrateDialog::BaudrateDialog(QWidget* owner, serialcontrol& settings)
                                 {"&Odd", serialcontrol::OddParity}},
                                settings.parity.get()),
                     1, 1);
-    grid->addWidget(makeButtons(helpContext), 2, 0, 1, 2);
+    grid->addWidget(dialogButtons(*this, helpContext), 2, 0, 1, 2);
 
     offerParity();
     connect(modeGroup, &QButtonGroup::idClicked, this, [this] {

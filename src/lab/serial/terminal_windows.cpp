@@ -1,31 +1,32 @@
 #include "lab/serial/terminal_windows.h"
 
 #include "cpu/signals.h"
+#include "gui/application.h"
 #include "lab/serial/baudrate_dialog.h"
 #include "lab/serial/receive_display.h"
 #include "lab/serial/send_display.h"
 #include "lab/serial/terminal_panel.h"
-
-#include <QFontDatabase>
 
 namespace zelsim {
 
 TSerieelWindow::TSerieelWindow(Text title, Icon icon, const std::string& sectionName,
                                Qt::KeyboardModifier shortcutModifier)
     : zelsimMDIChild(loadString(title), icon), panel(new TerminalPanel(settings, shortcutModifier)),
-      section(sectionName) {
+      section(sectionName), fontWatch(&theApp->fontChanged, [this] { panel->setFont(theApp->textFont); }) {
     settings.read(section);
     panel->addButton("S&ettings", [this] { BaudrateDialog(this, settings).run(); });
 }
 
 void TSerieelWindow::setDisplay(QAbstractScrollArea* text) {
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    panel->setFont(theApp->textFont);
     panel->setDisplay(text);
     setWidget(panel);
     resize(450, 250);
 }
 
-void TSerieelWindow::closed() { settings.write(section); }
+void TSerieelWindow::closed() {
+ fontWatch.observe(nullptr);
+ settings.write(section); }
 
 TSerieelTransmit::TSerieelTransmit(timerlist& eventList)
     : TSerieelWindow(Text::SerialTransmitter, Icon::SerialTransmitter, "SerieelTransmit", Qt::AltModifier),

@@ -32,6 +32,7 @@ protected:
 
 private:
     Profile section;
+    Watcher<Bit> fontWatch;
 };
 
 class TSerieelTransmit final : public TSerieelWindow {
