@@ -25,8 +25,9 @@ void TSerieelWindow::setDisplay(QAbstractScrollArea* text) {
 }
 
 void TSerieelWindow::closed() {
- fontWatch.observe(nullptr);
- settings.write(section); }
+    fontWatch.observe(nullptr);
+    settings.write(section);
+}
 
 TSerieelTransmit::TSerieelTransmit(timerlist& eventList)
     : TSerieelWindow(Text::SerialTransmitter, Icon::SerialTransmitter, "SerieelTransmit", Qt::AltModifier),
