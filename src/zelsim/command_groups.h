@@ -5,6 +5,7 @@ namespace zelsim {
 
 class zelsimApp;
 
+void addStateWindowCommands(zelsimApp& app);
 void addViewCommands(zelsimApp& app);
 void addLabelAndBreakpointCommands(zelsimApp& app);
 void addLabCommands(zelsimApp& app);

@@ -7,6 +7,7 @@
 #include "gui/dialogs/file_dialogs.h"
 #include "gui/message_box.h"
 #include "gui/qt_text.h"
+#include "gui/windows/command_window.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,6 +16,11 @@
 #include <QVBoxLayout>
 
 namespace zelsim {
+
+void QtFrontend::showOutput(const std::string& line) {
+    if (theCommandWindow)
+        theCommandWindow->addOutputLine(line);
+}
 
 void QtFrontend::warn(const std::string& caption, const std::string& text) { messageBox(caption, text); }
 

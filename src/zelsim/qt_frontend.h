@@ -7,6 +7,7 @@ namespace zelsim {
 
 class QtFrontend : public Frontend {
 public:
+    void showOutput(const std::string& line) override;
     void warn(const std::string& caption, const std::string& text) override;
     bool askYesNo(const std::string& caption, const std::string& text) override;
     std::optional<std::string> askText(const std::string& title, const std::string& prompt, const std::string& initial,

@@ -4,6 +4,7 @@
 #include "gui/program/disassembler_window.h"
 #include "gui/program/listing_window.h"
 #include "gui/text_font.h"
+#include "gui/windows/command_window.h"
 #include "platform/profile.h"
 #include "zelsim/command_groups.h"
 
@@ -68,12 +69,16 @@ void zelsimApp::addCommands() {
     commands.add(
         Cmd::New, [] { openEditor(); }, notRunning);
     commands.add(Cmd::Disassembler, showDisassembler, [this] { return !findWindow<DisAssWindow>(); });
+    addStateWindowCommands(*this);
     addViewCommands(*this);
     addLabelAndBreakpointCommands(*this);
     addLabCommands(*this);
 }
 
-void zelsimApp::openFirstWindows() { commands.execute(Cmd::CpuRegisters); }
+void zelsimApp::openFirstWindows() {
+    open(std::make_unique<CommandWindow>());
+    commands.execute(Cmd::CpuRegisters);
+}
 
 int zelsimApp::run() {
     const QScopedValueRollback level(outermostLoopLevel, QThread::currentThread()->loopLevel() + 1);

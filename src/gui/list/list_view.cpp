@@ -77,7 +77,8 @@ QSize ListView::sizeHint() const {
     const int lines = list.numberOfLines();
     const int rows = list.options.rows > 0 ? std::min(list.options.rows, lines) : lines;
     const int bar = rows < lines || list.mayGrow ? verticalScrollBar()->sizeHint().width() : 0;
-    return {qCeil(totalColumns() * charWidth) + 2 * margin + bar, rows * lineHeight};
+    const int columns = std::max(totalColumns(), list.options.leastColumns);
+    return {qCeil(columns * charWidth) + 2 * margin + bar, std::max(rows, list.options.leastRows) * lineHeight};
 }
 
 QSize ListView::minimumSizeHint() const { return {verticalScrollBar()->sizeHint().width(), lineHeight}; }

@@ -23,6 +23,9 @@ public:
     struct Options {
         /// The most rows that the window opens with; 0 is one for every line.
         int rows = 0;
+        /// Room for lines that are still to come.
+        int leastRows = 1;
+        int leastColumns = 0;
         bool editable = false;
         bool multiSelect = false;
         /// The window asks createNextLine for lines as it scrolls.
