@@ -13,7 +13,7 @@ constexpr int rows = 8;
 class MemDumpLine final : public AListLine {
 public:
     explicit MemDumpLine(std::uint16_t address)
-        : AListLine(numberToString(address, 16, Radix::Hexadecimal)), address(address) {}
+        : AListLine(addressText(address)), address(address) {}
 
     [[nodiscard]] std::string valueText() const override {
         std::string digits;

@@ -15,7 +15,7 @@ public:
     LabelListLine(LabelWindow& list, const std::string& name, std::uint16_t value)
         : AListLine(name), list(list), value(value) {}
 
-    [[nodiscard]] std::string valueText() const override { return numberToString(value, 16, Radix::Hexadecimal); }
+    [[nodiscard]] std::string valueText() const override { return addressText(value); }
 
     void setValue(const std::string& text) override {
         const std::optional<std::uint16_t> entered = theUIModelManager->readAddress(text.substr(0, longestValue));

@@ -176,7 +176,7 @@ void ModelWindow::removeBreakpoints() {
 
 void ModelWindow::setLabels() {
     for (const std::uint16_t address : selectedAddresses())
-        zelsimSetLabelDialog(this, numberToString(address, 16, Radix::Hexadecimal)).run();
+        zelsimSetLabelDialog(this, addressText(address)).run();
 }
 
 void ModelWindow::removeLabels() {
