@@ -34,7 +34,7 @@ struct Editor : AppFixture {
 
 TEST_F(Editor, AssemblesChangedTextWithoutWritingTheSource) {
     Profile("Assembler").writeFlag("S19file", true);
-    EditWindow& editor = open("lab/prog.asm", " include 'part.inc'\n");
+    EditWindow& editor = open("lab/prog.asm", "#include 'part.inc'\n");
     writeFile("lab/part.inc", " ldab #2\n");
     writeFile("lab/prog.LST", "old");
     writeFile("zelass11.tmp", "mine");
@@ -46,7 +46,7 @@ TEST_F(Editor, AssemblesChangedTextWithoutWritingTheSource) {
     EXPECT_EQ(QFileInfo(window<ListWindow>().windowTitle()).fileName(), "prog.LST");
     EXPECT_THAT(*readFile("lab/prog.LST"), testing::HasSubstr("ldaa #1"));
     EXPECT_TRUE(fs::exists("lab/prog.S19"));
-    EXPECT_EQ(readFile("lab/prog.asm"), " include 'part.inc'\n");
+    EXPECT_EQ(readFile("lab/prog.asm"), "#include 'part.inc'\n");
     EXPECT_EQ(readFile("zelass11.tmp"), "mine");
     EXPECT_TRUE(editor.document().isModified());
 }
@@ -73,7 +73,7 @@ TEST_F(Editor, DoesNotRunAfterAnErrorOrAFatalError) {
     send(Cmd::Assemble);
     duringNextRun([] { ADD_FAILURE() << "stale code runs"; });
 
-    open("fatal.asm", " include 'none.inc'\n");
+    open("fatal.asm", "#include 'none.inc'\n");
     script.expectBox("Assembler fatal error");
     send(Cmd::Run);
     EXPECT_FALSE(app->commands.isEnabled(Cmd::Run));
