@@ -9,5 +9,7 @@ void addStateWindowCommands(zelsimApp& app);
 void addViewCommands(zelsimApp& app);
 void addLabelAndBreakpointCommands(zelsimApp& app);
 void addLabCommands(zelsimApp& app);
+/// Also adds their items to the View menu.
+void buildComponentMenu(zelsimApp& app);
 
 } // namespace zelsim

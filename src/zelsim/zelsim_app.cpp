@@ -49,6 +49,7 @@ zelsimApp::zelsimApp()
     else
         mainFrame->show();
     openFirstWindows();
+    buildComponentMenu(*this);
 
     qApp->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,

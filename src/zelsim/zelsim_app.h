@@ -3,6 +3,7 @@
 // program may end.
 #pragma once
 
+#include "com/client/component_client.h"
 #include "core/watcher.h"
 #include "debug/machine.h"
 #include "gui/application.h"
@@ -30,6 +31,7 @@ public:
     void idleAction();
 
     [[nodiscard]] zelsimDecoratedMDIFrame& frame() const { return *mainFrame; }
+    [[nodiscard]] COMComponentClient& comClient() { return componentClient; }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -43,6 +45,7 @@ private:
 
     QtFrontend qtFrontend;
     Machine machine;
+    COMComponentClient componentClient;
     std::unique_ptr<zelsimDecoratedMDIFrame> mainFrame;
     QEventLoop* eventLoop = nullptr;
     Watcher<Bit> runningWatcher{&runningFlag, [this] { runningChanged(); }};

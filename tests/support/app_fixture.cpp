@@ -10,6 +10,7 @@ void AppFixture::restart() {
     recorder.emplace(*this);
     if (!app->frame().isMaximized())
         app->frame().resize(1280, 800);
+    app->processEvents(); // a box that comes up at the start would take the focus away again
     app->frame().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&app->frame()));
     settle();

@@ -1,0 +1,53 @@
+#include "com/client/component.h"
+
+#include "platform/com/loader.h"
+
+namespace zelsim {
+
+namespace {
+
+// An enumerator is done when it answers anything but plain success; the bits in between only say who answered.
+constexpr std::uint32_t severityAndCode = 0x800FFFFF;
+
+std::string textOf(const char* text) { return text ? text : ""; }
+
+Ref<IUnknown> next(IEnumUnknown& enumerator) {
+    return receive<IUnknown>([&](IUnknown** out) {
+        const Status status = enumerator.Next(1, out, nullptr);
+        return static_cast<std::uint32_t>(status) & severityAndCode ? Status::Failed : Status::Ok;
+    });
+}
+
+} // namespace
+
+std::optional<COMComponent> COMComponent::createFromClsidText(std::string_view text) {
+    if (const auto classId = parseGuid(text))
+        if (auto created = createInstance<IModelComponent>(*classId))
+            return COMComponent(std::move(created));
+    return std::nullopt;
+}
+
+std::string COMComponent::name() const { return textOf(object->GetName()); }
+
+std::vector<Ref<IUnknown>> COMComponent::models(const Guid& kind, std::size_t limit) const {
+    const auto enumerator = receive<IEnumUnknown>([&](IEnumUnknown** out) { return object->EnumModels(kind, out); });
+    std::vector<Ref<IUnknown>> found;
+    while (enumerator && found.size() < limit) {
+        Ref<IUnknown> model = next(*enumerator);
+        if (!model)
+            break;
+        found.push_back(std::move(model));
+    }
+    return found;
+}
+
+QWidget* COMComponent::embedIn(QWidget& parent) const {
+    QWidget* handle = nullptr;
+    object->SetParentWindow(&parent);
+    object->GetWindowHandle(&handle);
+    return handle;
+}
+
+std::string modelName(IModelDescription& description) { return textOf(description.GetName()); }
+
+} // namespace zelsim
