@@ -77,7 +77,8 @@ QSize ListView::sizeHint() const {
     const int lines = list.numberOfLines();
     const int rows = list.options.rows > 0 ? std::min(list.options.rows, lines) : lines;
     const int bar = rows < lines || list.mayGrow ? verticalScrollBar()->sizeHint().width() : 0;
-    const int columns = std::max(totalColumns(), list.options.leastColumns);
+    // One column to spare: for the caret, and for the tenth digit of the cycle counter.
+    const int columns = std::max(totalColumns() + 1, list.options.leastColumns);
     return {qCeil(columns * charWidth) + 2 * margin + bar, std::max(rows, list.options.leastRows) * lineHeight};
 }
 
@@ -217,9 +218,10 @@ void ListView::paintRow(QPainter& painter, const AListLine& line, const QRect& r
     QColor text = line.textColour();
     QColor background = line.backgroundColour();
     if (list.isActive() && line.isSelected()) {
-        // A coloured line keeps its colour in its letters.
-        text = background == colours::window() ? palette().color(QPalette::HighlightedText) : background;
-        background = palette().color(QPalette::Highlight);
+        // A coloured line keeps its colour in its letters, and red ones need a deep shade behind them.
+        const bool plain = background == colours::window();
+        text = plain ? palette().color(QPalette::HighlightedText) : background;
+        background = palette().color(QPalette::Highlight).darker(plain ? 100 : 400);
     }
     painter.fillRect(rect, background);
     painter.setPen(text);

@@ -12,8 +12,7 @@ constexpr int rows = 8;
 
 class MemDumpLine final : public AListLine {
 public:
-    explicit MemDumpLine(std::uint16_t address)
-        : AListLine(addressText(address)), address(address) {}
+    explicit MemDumpLine(std::uint16_t address) : AListLine(addressText(address)), address(address) {}
 
     [[nodiscard]] std::string valueText() const override {
         std::string digits;

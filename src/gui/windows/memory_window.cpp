@@ -26,7 +26,7 @@ MemWindow::MemWindow(std::uint16_t address)
     : MemWindow(Text::MemoryListTitle, Icon::MemoryList, address, usualRows, makeMemoryLine) {}
 
 MemWindow::MemWindow(Text title, Icon icon, std::uint16_t address, int rows, AddressRun::LineMaker makeLine)
-    : ModelWindow(loadString(title), icon, {.rows = rows, .growing = true}), addresses(*this, 1, makeLine) {
+    : ModelWindow(loadString(title), icon, rows, true), addresses(*this, 1, makeLine) {
     addresses.restart(address, usualRows + 1);
     commands.add(Cmd::Find, [this] { addresses.search(); });
 }

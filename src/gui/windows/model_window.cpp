@@ -12,6 +12,8 @@ namespace zelsim {
 
 namespace {
 
+constexpr int columnsForLabelledByteInBinary = 25;
+
 /// One item to remove the only one, or two items for several: to choose among them, and to remove them all.
 struct RemovalItems {
     Text only;
@@ -56,8 +58,8 @@ void ModelLine::listen() {
     });
 }
 
-ModelWindow::ModelWindow(const std::string& title, Icon icon, const Options& options)
-    : RadixWindow(title, icon, options) {
+ModelWindow::ModelWindow(const std::string& title, Icon icon, int rows, bool growing)
+    : RadixWindow(title, icon, {.rows = rows, .leastColumns = columnsForLabelledByteInBinary, .growing = growing}) {
     followRunStart([this] { clearHits(); });
     follow(theUIModelManager->breakpointsChanged, [this] { invalidate(); });
     follow(theUIModelManager->breakpointHit, [this] { invalidate(); });

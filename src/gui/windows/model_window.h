@@ -29,7 +29,7 @@ private:
 
 class ModelWindow : public RadixWindow {
 protected:
-    ModelWindow(const std::string& title, Icon icon, const Options& options);
+    ModelWindow(const std::string& title, Icon icon, int rows, bool growing);
 
     [[nodiscard]] virtual bool hasLineFor(AUIModel& model) const = 0;
 

@@ -24,7 +24,7 @@ ModelRef modelOf(const AListLine& line) { return static_cast<const ModelLine&>(l
 } // namespace
 
 RegWindow::RegWindow(const std::string& title, Icon icon, const std::vector<ModelRef>& models)
-    : ModelWindow(title, icon, {}) {
+    : ModelWindow(title, icon, 0, false) {
     for (const ModelRef& model : models)
         addModel(model);
     commands.add(Cmd::RemoveLines, [this] { removeLines(); });

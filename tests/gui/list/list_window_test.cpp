@@ -319,7 +319,9 @@ TEST_F(ListWindowTest, SelectionShowsOnlyInTheActiveWindow) {
     TestWindow& list = open(3);
     list.at(0).background = colours::breakpoint;
     click(0);
-    EXPECT_EQ(paintedColour(list, 0), list.palette().color(QPalette::Highlight));
+    click(1, ShiftModifier);
+    EXPECT_NE(paintedColour(list, 0), colours::breakpoint);
+    EXPECT_EQ(paintedColour(list, 1), list.palette().color(QPalette::Highlight));
     app->windows().front()->bringToTop();
     EXPECT_EQ(paintedColour(list, 0), colours::breakpoint);
 }
