@@ -182,7 +182,7 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {
-    if (!list.suspended)
+    if (list.takesInput())
         list.keyDown(*event);
 }
 

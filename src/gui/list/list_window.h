@@ -23,7 +23,7 @@ public:
     struct Options {
         /// The most rows that the window opens with; 0 is one for every line.
         int rows = 0;
-        /// Room for lines that are still to come.
+        /// Room to open with for lines and values that are still to come.
         int leastRows = 1;
         int leastColumns = 0;
         bool editable = false;
@@ -139,6 +139,7 @@ private:
     [[nodiscard]] AListLine& bottomLine() const;
 
     // Keys, mouse and editing: list_window_input.cpp.
+    [[nodiscard]] bool takesInput() const { return !suspended && numberOfLines() > 0; }
     void navigate(const QKeyEvent& key);
     void moveVertically(int key, bool extend);
     void moveCurrent(AListLine& line, bool extend);

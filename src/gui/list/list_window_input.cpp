@@ -25,7 +25,7 @@ bool startsText(const QKeyEvent& key) {
 
 void AListWindow::keyDown(const QKeyEvent& key) {
     const bool wasEditing = endEdit(key.key() != Qt::Key_Escape);
-    if (suspended || numberOfLines() == 0)
+    if (!takesInput())
         return;
     switch (key.key()) {
     case Qt::Key_Tab:
@@ -145,7 +145,7 @@ AListLine& AListWindow::lineInRow(int row) const {
 void AListWindow::leftButtonDown(int row, Qt::KeyboardModifiers modifiers) {
     selection.addMode = false;
     endEdit(true);
-    if (suspended)
+    if (!takesInput())
         return;
     AListLine& line = lineInRow(row);
     const bool control = modifiers.testFlag(Qt::ControlModifier);
@@ -158,13 +158,13 @@ void AListWindow::leftButtonDown(int row, Qt::KeyboardModifiers modifiers) {
 }
 
 void AListWindow::dragTo(int row) {
-    if (selection.multiSelect && !suspended)
+    if (selection.multiSelect && takesInput())
         selection.selectRange(lineInRow(row), false);
 }
 
 void AListWindow::doubleClickRow(int row) {
     selection.addMode = false;
-    if (endEdit(true) || suspended)
+    if (endEdit(true) || !takesInput())
         return;
     AListLine& hit = lineInRow(row);
     doubleClick(hit, indexOf(hit) == top + row);
@@ -174,7 +174,7 @@ void AListWindow::doubleClick(AListLine& /*line*/, bool /*onLine*/) { startEdit(
 
 void AListWindow::rightButtonDown(int row, const QPoint& globalPosition) {
     endEdit(true);
-    if (suspended)
+    if (!takesInput())
         return;
     if (AListLine& line = lineInRow(row); !line.selected)
         setCurrent(line);
