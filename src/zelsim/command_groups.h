@@ -5,8 +5,13 @@ namespace zelsim {
 
 class zelsimApp;
 
-void addStateWindowCommands(zelsimApp& app);
+inline constexpr const char* simulatorMessageCaption = "ZEL 68HC11 simulator message";
+
+void addFileCommands(zelsimApp& app);
+void addOptionCommands(zelsimApp& app);
+void addExecuteCommands(zelsimApp& app);
 void addViewCommands(zelsimApp& app);
+void addStateWindowCommands(zelsimApp& app);
 void addLabelAndBreakpointCommands(zelsimApp& app);
 void addLabCommands(zelsimApp& app);
 /// Also adds their items to the View menu.

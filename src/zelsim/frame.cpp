@@ -127,11 +127,7 @@ void zelsimDecoratedMDIFrame::listWindows(QMenu& menu) {
         QAction* entry = entries->addAction((number < 10 ? "&" : "") + QString::number(number) + ' ' + title);
         entry->setCheckable(true);
         entry->setChecked(window == theApp->activeWindow());
-        connect(entry, &QAction::triggered, window, [window] {
-            if (window->isOpen() && window->isMinimized())
-                window->showNormal();
-            window->bringToTop();
-        });
+        connect(entry, &QAction::triggered, window, &zelsimMDIChild::restoreToTop);
     }
     menu.addActions(entries->actions());
 }

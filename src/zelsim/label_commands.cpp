@@ -15,9 +15,14 @@ void addLabelAndBreakpointCommands(zelsimApp& app) {
     app.commands.add(Cmd::SetLabel, [] { zelsimSetLabelDialog(nullptr).run(); });
     app.commands.add(
         Cmd::RemoveLabels, [] { zelsimDLListDialog(nullptr).run(); }, anyLabel);
+    app.commands.add(
+        Cmd::RemoveAllLabels, [] { theLabelTable->removeAll(); }, anyLabel);
+    app.commands.add(Cmd::StandardLabels, [] { theLabelTable->setStandardLabels(); });
     app.commands.add(Cmd::SetBreakpoint, [] { zelsimBreakPointDialog(nullptr).run(); });
     app.commands.add(
         Cmd::RemoveBreakpoints, [] { zelsimDBListDialog(nullptr).run(); }, anyBreakpoint);
+    app.commands.add(
+        Cmd::RemoveAllBreakpoints, [] { theUIModelManager->removeAllBreakpoints(); }, anyBreakpoint);
 }
 
 } // namespace zelsim

@@ -1,6 +1,6 @@
 #include "zelsim/zelsim_app.h"
 
-#include "gui/editor/edit_window.h"
+#include "gui/options/about_dialog.h"
 #include "gui/program/disassembler_window.h"
 #include "gui/program/listing_window.h"
 #include "gui/text_font.h"
@@ -64,11 +64,11 @@ zelsimApp::~zelsimApp() {
 }
 
 void zelsimApp::addCommands() {
-    commands.add(
-        Cmd::Exit, [this] { mainFrame->close(); }, notRunning);
+    addFileCommands(*this);
+    addOptionCommands(*this);
+    addExecuteCommands(*this);
+    commands.add(Cmd::About, [] { zelsimAboutDlg(nullptr).run(); });
     commands.add(Cmd::HelpContents, [] { frontend().showHelp(contentsTopic); });
-    commands.add(
-        Cmd::New, [] { openEditor(); }, notRunning);
     commands.add(Cmd::Disassembler, showDisassembler, [this] { return !findWindow<DisAssWindow>(); });
     addStateWindowCommands(*this);
     addViewCommands(*this);

@@ -32,14 +32,19 @@ void addLabelled(QVBoxLayout& layout, const QString& text, QWidget* control) {
     layout.addWidget(control);
 }
 
-class AddressDialog final : public zelsimExpressionDialog2 {
+class AddressDialog final : public zelsimExpressionDialog1 {
 public:
-    AddressDialog(QWidget* owner, std::uint16_t start, Text title, Text prompt)
-        : zelsimExpressionDialog2(owner, Radix::Hexadecimal, 16, start, loadString(title), loadString(prompt)) {}
+    AddressDialog(QWidget* owner, const std::string& text, Text title, Text prompt)
+        : zelsimExpressionDialog1(owner, Radix::Hexadecimal, loadString(title), loadString(prompt), text) {}
+
+    std::optional<std::uint32_t> askWhenFaulty() {
+        accept();
+        return result() == Accepted ? value : ask();
+    }
 
 private:
     void evaluate(const std::string& text) override {
-        zelsimExpressionDialog2::evaluate(text);
+        zelsimExpressionDialog1::evaluate(text);
         // Negative values pass: the evaluator widens a label with its sign.
         if (value > 0xFFFF && value < 0xFFFF0000)
             addError(loadString(Text::MustFit16Bits), 0);
@@ -178,7 +183,11 @@ void zelsimExpressionDialog1::evaluate(const std::string& text) {
 }
 
 std::optional<std::uint16_t> askAddress(std::uint16_t start, Text title, Text prompt, QWidget* owner) {
-    return AddressDialog(owner, start, title, prompt).ask();
+    return AddressDialog(owner, addressText(start), title, prompt).ask();
+}
+
+std::optional<std::uint16_t> readAddress(const std::string& text, Text title, Text prompt, QWidget* owner) {
+    return AddressDialog(owner, text, title, prompt).askWhenFaulty();
 }
 
 } // namespace zelsim

@@ -74,5 +74,7 @@ public:
 
 /// Asks, in hexadecimal, for a value that fits in 16 bits; nothing when the dialog is cancelled.
 std::optional<std::uint16_t> askAddress(std::uint16_t start, Text title, Text prompt, QWidget* owner = nullptr);
+/// The value of the text when that is such an address; else the same dialog asks for a correction.
+std::optional<std::uint16_t> readAddress(const std::string& text, Text title, Text prompt, QWidget* owner);
 
 } // namespace zelsim
