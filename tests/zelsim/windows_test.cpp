@@ -1,0 +1,133 @@
+// What all MDI windows share: their life, their commands, their place and their repainting.
+#include "gui/message_box.h"
+#include "support/app_fixture.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace zelsim {
+namespace {
+
+struct Windows : AppFixture {
+    zelsimMDIChild& openPlain(QSize size = {300, 200}) {
+        auto plain = std::make_unique<zelsimMDIChild>("Plain", Icon::IoBox, new QLineEdit);
+        plain->resize(size);
+        zelsimMDIChild& opened = app->open(std::move(plain));
+        settle();
+        return opened;
+    }
+
+    void expectSideBySide() const {
+        for (const zelsimMDIChild* one : app->windows()) {
+            EXPECT_TRUE(app->mdiClient->rect().contains(one->geometry()));
+            for (const zelsimMDIChild* other : app->windows())
+                EXPECT_TRUE(one == other || !one->geometry().intersects(other->geometry()));
+        }
+    }
+};
+
+TEST_F(Windows, RefuseToCloseOnlyDuringARun) {
+    const QPointer plain = &openPlain();
+    script.expectBox("It is not possible to close this window");
+    duringNextRun([&] { plain->close(); });
+    command("RUN");
+    ASSERT_TRUE(plain && plain->isVisible());
+
+    plain->close();
+    EXPECT_EQ(app->findWindow<QLineEdit>(), nullptr);
+    settle();
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(app->activeWindow()->windowTitle(), "CPU registers");
+}
+
+TEST_F(Windows, OutliveTheRunAndTheDialogDuringWhichTheyClosed) {
+    QPointer<zelsimMDIChild> plain;
+    const auto discardAndIdle = [&] {
+        plain->discard();
+        settle();
+        EXPECT_TRUE(plain && !plain->isVisible());
+    };
+    plain = &openPlain();
+    duringNextRun(discardAndIdle);
+    command("RUN");
+    EXPECT_FALSE(plain);
+
+    plain = &openPlain();
+    script.expectDialog("Box", [&](QDialog& box) {
+        discardAndIdle();
+        // A file's text must not be able to put pictures or links in a box.
+        EXPECT_EQ(static_cast<QMessageBox&>(box).textFormat(), Qt::PlainText);
+    });
+    messageBox("Box", "<b>");
+    settle();
+    EXPECT_FALSE(plain);
+}
+
+TEST_F(Windows, TheActiveOneHasTheFocusAndComesBeforeTheApplication) {
+    zelsimMDIChild& first = openPlain();
+    zelsimMDIChild& second = openPlain();
+    int calls = 0;
+    first.commands.add(Cmd::HelpContents, [&] { ++calls; });
+    first.commands.block(Cmd::About);
+    key(Qt::Key_F1);
+    EXPECT_TRUE(second.widget()->hasFocus());
+    EXPECT_TRUE(app->isEnabled(Cmd::About));
+
+    first.bringToTop();
+    key(Qt::Key_F1);
+    EXPECT_TRUE(first.widget()->hasFocus());
+    EXPECT_FALSE(app->isEnabled(Cmd::About));
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(helpContexts, testing::ElementsAre(0x4000));
+}
+
+TEST_F(Windows, NewOnesTakeAFreePlaceAndStayInsideTheArea) {
+    openPlain();
+    openPlain({400, 150});
+    expectSideBySide();
+    EXPECT_TRUE(app->mdiClient->rect().contains(openPlain({5000, 5000}).geometry()));
+}
+
+TEST_F(Windows, TheWindowMenuArrangesThemAndLeavesIconsFree) {
+    zelsimMDIChild& icon = openPlain();
+    icon.showMinimized();
+    zelsimMDIChild& active = openPlain();
+    active.showMaximized();
+    const QSize area = app->mdiClient->size();
+
+    send(Cmd::Tile);
+    expectSideBySide();
+    EXPECT_EQ(active.geometry(), QRect(0, 0, area.width() / 3, area.height() - icon.height()));
+    send(Cmd::TileHorizontal);
+    expectSideBySide();
+    EXPECT_EQ(active.width(), area.width());
+    send(Cmd::Cascade);
+    EXPECT_EQ(active.geometry().right() + 1, area.width());
+    EXPECT_GT(active.x(), 0);
+
+    icon.move(100, 100);
+    send(Cmd::ArrangeIcons);
+    EXPECT_TRUE(icon.isMinimized());
+    EXPECT_EQ(icon.geometry().bottomLeft(), QPoint(0, area.height() - 1));
+}
+
+TEST(Frames, CallEachActionOnceAndNoneOfAThrottleThatIsGone) {
+    int calls = 0;
+    auto doomed = std::make_unique<FrameThrottle>([] { ADD_FAILURE(); });
+    FrameThrottle throttle([&] {
+        ++calls;
+        doomed.reset();
+    });
+    throttle.request();
+    doomed->request();
+    throttle.request();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }));
+    FrameThrottle::flush();
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace zelsim
