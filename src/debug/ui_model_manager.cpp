@@ -13,8 +13,12 @@ constexpr std::size_t maxTypedName = 63;
 
 ModelRef UIModelManager::modelOfAddress(std::uint16_t address) {
     const std::string name = LabelTable::addressName(address);
-    const UIModelPointer* entry = names.find(name);
-    return entry ? *entry->model : *insert(std::make_unique<UIModelMem>(address), name);
+    if (const UIModelPointer* entry = names.find(name))
+        return *entry->model;
+    auto made = std::make_unique<UIModelMem>(address);
+    ModelRef byte(*made);
+    insert(std::move(made), name);
+    return byte;
 }
 
 ModelRef UIModelManager::lookup(std::string_view name) {
