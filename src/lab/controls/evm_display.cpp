@@ -27,9 +27,9 @@ EVMDisplay::EVMDisplay(QWidget* panel, const QRect& place, Byte& data, Byte& con
 void EVMDisplay::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect glass = rect().adjusted(textLeft - 10, bezelWidth, -bezelWidth, -bezelWidth - 1);
-    drawBezel(painter, glass.adjusted(bezelWidth - glass.left(), 0, 0, 0), bezelWidth);
-    painter.fillRect(glass, downward(glass, {0xb8, 0xc2, 0xb0}, {0xcb, 0xd3, 0xc2}));
+    const QRect glass = rect().adjusted(bezelWidth, bezelWidth, -bezelWidth, -bezelWidth - 1);
+    drawBezel(painter, glass, bezelWidth);
+    painter.fillRect(glass, downward(glass, finish::crystal.darker(110), finish::crystal));
     const QRect shadow(glass.topLeft(), QSize(glass.width(), 4));
     painter.fillRect(shadow, downward(shadow, {0, 0, 0, 90}, Qt::transparent));
 

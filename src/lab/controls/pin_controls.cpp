@@ -75,22 +75,21 @@ Switch::Switch(QWidget* panel, const QString& name, QPoint corner)
 
 void Switch::draw(QPainter& painter) const {
     constexpr qreal radius = switchSize / 2.0;
-    fillCircle(painter, radius, finish::ink);
-    fillCircle(painter, radius - 1, downward(circle(radius), {0xe4, 0xe4, 0xe4}, finish::lightGrey.darker(135)));
-    fillCircle(painter, radius - 3.5, finish::ink);
+    fillCircle(painter, radius, downward(circle(radius), finish::lightGrey.darker(130), finish::faintInk));
+    fillCircle(painter, radius - 1, downward(circle(radius), {0xee, 0xee, 0xee}, finish::lightGrey));
+    fillCircle(painter, radius - 4, finish::lightGrey.darker(135));
 
     const qreal tip = getState() ? -6 : 6;
-    QPainterPath lever({-3.2, tip});
-    lever.lineTo(-1.8, 0);
-    lever.quadTo(0, -tip / 2, 1.8, 0);
-    lever.lineTo(3.2, tip);
-    QLinearGradient chrome(-3, 0, 3, 0);
-    chrome.setStops({{0, finish::lightGrey}, {0.35, Qt::white}, {1, finish::faintInk}});
-    painter.setPen(QPen(finish::ink, 0.9));
-    painter.setBrush(chrome);
-    painter.drawPath(lever);
+    QPainterPath lever({-4, tip});
+    lever.lineTo(-2, 0);
+    lever.quadTo(0, -tip / 2, 2, 0);
+    lever.lineTo(4, tip);
+    QLinearGradient steel(-4, 0, 4, 0);
+    steel.setStops({{0.1, finish::ink}, {0.38, finish::faintInk.lighter(130)}, {0.6, finish::ink}});
+    painter.fillPath(lever, steel);
+    painter.setPen(QPen(finish::ink, 1.3));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(0, tip), 3.8, 3.2);
+    painter.drawEllipse(QPointF(0, tip), 3.6, 2.9);
 }
 
 // A double click comes here too, as a second press.

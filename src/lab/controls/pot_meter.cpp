@@ -104,7 +104,7 @@ void PotMeter::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(downward(box, finish::metal, Qt::white));
     painter.drawRoundedRect(box, 3, 3);
     painter.setPen(finish::ink);
-    painter.setFont(LabelFont(12));
+    painter.setFont(LabelFont(11));
     drawFitted(painter, box.adjusted(1, 0, -1, 0), valueText());
     drawKnob(painter);
 }

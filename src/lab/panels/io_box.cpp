@@ -45,9 +45,12 @@ TKastWindow::TKastWindow() : LabPanel({490, 145}) {
 void TKastWindow::drawFace(QPainter& painter) const {
     drawRecess(painter, QRect(11, 44, 32, 68), QColor(255, 255, 255, 60));
     painter.setPen(finish::ink);
-    painter.setFont(LabelFont(9));
+    LabelFont labelFont(9);
+    labelFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4); // Keeps neighbouring names apart.
+    painter.setFont(labelFont);
     for (const Indicator* indicator : indicators)
         indicator->drawLabel(painter);
+    painter.setFont(LabelFont(10));
     painter.drawText(QRect(displayPlace.x(), displayPlace.bottom() + 3, displayPlace.width(), 12), Qt::AlignCenter,
                      "data $3000      cursor $2000");
     drawNameplate(painter);

@@ -32,7 +32,7 @@ void WTekst::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool lit = kind == Kind::Alarm && !shown.empty();
-    const QColor floor = lit ? finish::redInk : kind == Kind::Alarm ? finish::lightGrey : finish::metal.lighter(112);
+    const QColor floor = lit ? finish::redInk : kind == Kind::Alarm ? finish::lightGrey : finish::crystal;
     drawRecess(painter, rect(), downward(rect(), floor.darker(112), floor));
     painter.setPen(lit ? QColor(Qt::white) : finish::ink);
     painter.setFont(LabelFont(kind == Kind::Alarm ? 10 : 11));
