@@ -2,6 +2,7 @@
 #include "chip/timer.h"
 #include "cpu/signals.h"
 #include "lab/hardware/divider.h"
+#include "lab/hardware/line_voltage.h"
 #include "lab/hardware/oscillator.h"
 #include "lab/lab_support.h"
 #include "support/scripted_frontend.h"
@@ -130,6 +131,18 @@ TEST_F(LabHardware, DividerVoltages) {
         EXPECT_THAT((std::vector{pinPE3.get(), pinPE4.get(), pinPE5.get(), pinPE7.get()}),
                     ElementsAre(pe3, pe4, pe5, pe7));
     }
+}
+
+TEST(LineVoltage, FollowsItsLineOnlyWhileObserved) {
+    Bit line;
+    LineVoltage voltage(line);
+    std::vector<unsigned> volts;
+    {
+        const Watcher<Long> meter(&voltage, [&] { volts.push_back(voltage.get()); });
+        line.pulse();
+    }
+    EXPECT_THAT(volts, ElementsAre(5, 0));
+    EXPECT_FALSE(line.isObserved());
 }
 
 TEST(OneShot, ForgetsItsEventOnceThatHasFired) {
