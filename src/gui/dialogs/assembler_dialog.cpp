@@ -6,7 +6,7 @@ namespace zelsim {
 
 AssemblerDialog::AssemblerDialog(QWidget* owner, std::uint16_t address, const std::string& source)
     : zelsimExpressionDialog(owner, loadString(Text::LineAssembler),
-                             loadString(Text::AddressPrompt) + numberToString(address, 16, Radix::Hexadecimal), source),
+                             loadString(Text::AddressPrompt) + addressText(address), source),
       address(address) {}
 
 AssemblerDialog::AssemblerDialog(QWidget* owner)

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace zelsim {
@@ -36,6 +37,7 @@ FileDialog::FileDialog(QWidget* owner, const std::string& filter) : QFileDialog(
     // A desktop's own dialog has no place for a Help button, and its patterns mind the case.
     setOption(DontUseNativeDialog);
     setFileMode(ExistingFile);
+    setViewMode(List);
     setNameFilters(nameFiltersOf(filter));
     setDirectory(QDir::current());
 }
@@ -56,6 +58,12 @@ void FileDialog::addHelpButton(unsigned context) {
 MyFileOpenDialog::MyFileOpenDialog(QWidget* owner) : FileDialog(owner, loadString(Text::OpenFilter)) {
     setDefaultSuffix(sourceExtension);
     addHelpButton(openHelp);
+    // Left to itself, Qt adds the extension even to the name of a file that exists without one.
+    const auto nameChosen = [this](const QString& name) {
+        setDefaultSuffix(QFileInfo(directory(), name).isFile() ? "" : sourceExtension);
+    };
+    connect(this, &QFileDialog::currentChanged, this, nameChosen);
+    connect(findChild<QLineEdit*>("fileNameEdit"), &QLineEdit::textEdited, this, nameChosen);
 }
 
 MyFileSaveDialog::MyFileSaveDialog(QWidget* owner) : FileDialog(owner, loadString(Text::SaveFilter)) {

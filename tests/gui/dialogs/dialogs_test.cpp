@@ -202,6 +202,17 @@ TEST_F(Dialogs, TheOpenDialogMatchesExtensionsInAnyCase) {
     EXPECT_THAT(helpContexts, ElementsAre(0x4003));
 }
 
+TEST_F(Dialogs, TheOpenDialogAddsTheExtensionOnlyToANameThatDoesNotExist) {
+    for (const auto& [typed, file] : {std::pair{"prog", "prog.asm"}, {"notes", "notes"}}) {
+        writeFile(file, "");
+        script.expectDialog("Open", [typed = typed](QDialog& dialog) {
+            QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), typed);
+            press(dialog, "Open");
+        });
+        EXPECT_THAT(MyFileOpenDialog(nullptr).ask().value_or(""), testing::EndsWith(file));
+    }
+}
+
 TEST_F(Dialogs, AChoiceDialogEditsOnEnterAndCancelsOnEscape) {
     for (const auto& [key, choice] :
          {std::pair{Qt::Key_Return, OpenChoice::Edit}, {Qt::Key_Escape, OpenChoice::Cancel}}) {
