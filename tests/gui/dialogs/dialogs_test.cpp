@@ -207,7 +207,7 @@ TEST_F(Dialogs, TheOpenDialogAddsTheExtensionOnlyToANameThatDoesNotExist) {
         writeFile(file, "");
         script.expectDialog("Open", [typed = typed](QDialog& dialog) {
             QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), typed);
-            press(dialog, "Open");
+            dialog.accept();
         });
         EXPECT_THAT(MyFileOpenDialog(nullptr).ask().value_or(""), testing::EndsWith(file));
     }

@@ -6,8 +6,8 @@
 #include "platform/profile.h"
 #include "support/app_fixture.h"
 
-#include <QCheckBox>
-#include <QFileDialog>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 namespace zelsim {
@@ -43,7 +43,7 @@ TEST_F(Editor, AssemblesChangedTextWithoutWritingTheSource) {
 
     EXPECT_EQ(theMemory->getWord(0xC000), 0x8601);
     EXPECT_EQ(theMemory->getWord(0xC002), 0xC602);
-    EXPECT_EQ(QFileInfo(window<ListWindow>().windowTitle()).fileName(), "prog.LST");
+    EXPECT_EQ(window<ListWindow>().windowTitle(), "prog.LST");
     EXPECT_THAT(*readFile("lab/prog.LST"), testing::HasSubstr("ldaa #1"));
     EXPECT_TRUE(fs::exists("lab/prog.S19"));
     EXPECT_EQ(readFile("lab/prog.asm"), "#include 'part.inc'\n");
@@ -121,6 +121,21 @@ TEST_F(Editor, SavesUnderANewNameAndKeepsTheTextWhenItCanNot) {
     script.expectBox("The file \"none.asm\" can not be opened.");
     openEditor("none.asm");
     EXPECT_FALSE(app->findWindow<EditWindow>());
+}
+
+TEST_F(Editor, PrintsThroughTheDialogAndFollowsTheFont) {
+    EditWindow& editor = open("a.asm", " nop\n");
+    script.expectDialog("Print", [](QDialog& dialog) {
+        field<QComboBox>(dialog, "Name:").setCurrentText("Print to File (PDF)");
+        field<QLineEdit>(dialog, "Output file:").setText(QDir().absoluteFilePath("a.pdf"));
+        press(dialog, "Print");
+    });
+    send(Cmd::Print);
+    EXPECT_THAT(readFile("a.pdf").value_or(""), testing::StartsWith("%PDF"));
+
+    app->textFont.setPixelSize(30);
+    app->fontChanged.set(true);
+    EXPECT_EQ(editor.document().defaultFont().pixelSize(), 30);
 }
 
 TEST_F(Editor, FindsAndReplaces) {
