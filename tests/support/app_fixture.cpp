@@ -1,5 +1,7 @@
 #include "support/app_fixture.h"
 
+#include "cpu/kern.h"
+
 #include <QApplication>
 
 namespace zelsim {
@@ -59,6 +61,13 @@ void AppFixture::type(const std::string& text) {
 void AppFixture::command(const std::string& line) {
     theCommandManager->execute(line);
     settle();
+}
+
+void AppFixture::duringARun(std::function<void()> action) {
+    theMemory->cell(theKern->regPC.get()).set(0x20); // BRA *
+    theMemory->cell(theKern->regPC.get() + 1).set(0xFE);
+    duringNextRun(std::move(action));
+    command("RUN");
 }
 
 std::vector<std::string> AppFixture::windowTitles() const {

@@ -33,6 +33,8 @@ protected:
 
     /// Has the action called between two instructions of the next run; the run then stops.
     void duringNextRun(std::function<void()> action) { recorder->runAction = std::move(action); }
+    /// The same in a run of its own, of an endless loop that it puts at the PC.
+    void duringARun(std::function<void()> action);
 
     /// The open window of this class, or with a client of it. Throws when there is none.
     template <class Window>

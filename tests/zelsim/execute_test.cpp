@@ -1,6 +1,7 @@
 // The Execute menu.
 #include "cpu/clock.h"
 #include "cpu/kern.h"
+#include "gui/program/listing_window.h"
 #include "platform/profile.h"
 #include "support/app_fixture.h"
 
@@ -26,10 +27,11 @@ TEST_F(Execute, NeedsAGoodListingOrTheDisassembler) {
     assembleLoop();
     EXPECT_EQ(enabledRunCommands(), 4);
     script.expectBox("Number of errors: 1");
-    script.expectBox("Can not load source file.");
     assemble(" WRONG\n");
     EXPECT_EQ(enabledRunCommands(), 0);
     send(Cmd::Disassembler);
+    EXPECT_EQ(enabledRunCommands(), 4);
+    window<ListWindow>().close();
     EXPECT_EQ(enabledRunCommands(), 4);
     duringNextRun([&] { EXPECT_EQ(enabledRunCommands(), 0); });
     send(Cmd::Run);

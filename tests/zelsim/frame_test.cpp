@@ -128,7 +128,7 @@ TEST_F(Frame, TheStatusBarShowsTheFlagsAndTheTime) {
 }
 
 TEST_F(Frame, ARunShowsInTheStatusBarTheButtonsAndTheCursor) {
-    duringNextRun([&] {
+    duringARun([&] {
         EXPECT_EQ(gadget("status"), "Running...");
         EXPECT_EQ(gadget("time"), "");
         EXPECT_TRUE(button(Cmd::Stop).isEnabled());
@@ -136,7 +136,6 @@ TEST_F(Frame, ARunShowsInTheStatusBarTheButtonsAndTheCursor) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return app->mdiClient->cursor().shape() == Qt::BitmapCursor; }));
         EXPECT_EQ(app->frame().menuBar()->cursor().shape(), Qt::ArrowCursor);
     });
-    command("RUN");
     EXPECT_FALSE(button(Cmd::Stop).isEnabled());
     EXPECT_EQ(app->mdiClient->cursor().shape(), Qt::ArrowCursor);
 }

@@ -86,8 +86,7 @@ TEST_F(Exit, CanBeCancelledAndRemembersAMaximizedWindow) {
 TEST_F(Exit, IsRefusedDuringARun) {
     script.expectBox(exitQuestion, "Exit");
     script.expectBox("It is not possible to close this window\nas long as the simulator runs.");
-    duringNextRun([&] { EXPECT_FALSE(app->frame().close()); });
-    command("RUN");
+    duringARun([&] { EXPECT_FALSE(app->frame().close()); });
     EXPECT_FALSE(app->closing);
     EXPECT_THAT(windowTitles(), ElementsAre("Commands", "CPU registers"));
 }

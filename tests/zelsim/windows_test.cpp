@@ -31,8 +31,7 @@ struct Windows : AppFixture {
 TEST_F(Windows, RefuseToCloseOnlyDuringARun) {
     const QPointer plain = &openPlain();
     script.expectBox("It is not possible to close this window");
-    duringNextRun([&] { plain->close(); });
-    command("RUN");
+    duringARun([&] { plain->close(); });
     ASSERT_TRUE(plain && plain->isVisible());
 
     plain->close();
@@ -50,8 +49,7 @@ TEST_F(Windows, OutliveTheRunAndTheDialogDuringWhichTheyClosed) {
         EXPECT_TRUE(plain && !plain->isVisible());
     };
     plain = &openPlain();
-    duringNextRun(discardAndIdle);
-    command("RUN");
+    duringARun(discardAndIdle);
     EXPECT_FALSE(plain);
 
     plain = &openPlain();
