@@ -39,8 +39,8 @@ UCell entryPoint(const Image& image, int index) {
 
 /// Lays the stack out as a call from code address 0 would: a return to that address is the return to the host.
 void callFromHost(Run& run, UCell entry, std::span<const Cell> arguments) {
-    for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument)
-        run.push(*argument);
+    for (std::size_t left = arguments.size(); left > 0; --left)
+        run.push(arguments[left - 1]);
     run.push(arguments.size() * cellSize);
     run.call(entry);
 }

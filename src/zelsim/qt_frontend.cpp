@@ -5,6 +5,7 @@
 #include "gui/dialogs/assembler_dialog.h"
 #include "gui/dialogs/breakpoint_dialog.h"
 #include "gui/dialogs/file_dialogs.h"
+#include "gui/help/help_window.h"
 #include "gui/message_box.h"
 #include "gui/qt_text.h"
 #include "gui/windows/command_window.h"
@@ -62,6 +63,8 @@ void QtFrontend::runBreakpointDialog() { zelsimBreakPointDialog(nullptr).run(); 
 bool QtFrontend::runLineAssembler() { return AssemblerDialog(nullptr).run(); }
 
 std::optional<std::string> QtFrontend::askFile(const std::string& filter) { return FileDialog(nullptr, filter).ask(); }
+
+void QtFrontend::showHelp(unsigned context) { showHelpTopic(helpFileName, context); }
 
 // The main window's cursor, not the program's: a dialog that opens meanwhile keeps its arrow.
 void QtFrontend::setBusy(bool busy) {

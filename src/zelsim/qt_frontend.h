@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/frontend.h"
+#include "gui/help/help_file.h"
 
 namespace zelsim {
 
@@ -19,10 +20,12 @@ public:
     void runBreakpointDialog() override;
     bool runLineAssembler() override;
     std::optional<std::string> askFile(const std::string& filter) override;
+    void showHelp(unsigned context) override;
     void setBusy(bool busy) override;
     void processEvents() override;
 
 private:
+    std::string helpFileName = readHelpFileName();
     int busyDepth = 0;
 };
 

@@ -43,8 +43,8 @@ public:
     }
 
     ScriptBuilder& pushArguments(const std::vector<Cell>& arguments) {
-        for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument)
-            op(Opcode::PushConstant, *argument);
+        for (std::size_t left = arguments.size(); left > 0; --left)
+            op(Opcode::PushConstant, arguments[left - 1]);
         return op(Opcode::PushConstant, 4 * arguments.size());
     }
 
