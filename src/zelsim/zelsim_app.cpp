@@ -1,5 +1,6 @@
 #include "zelsim/zelsim_app.h"
 
+#include "gui/help/help_contexts.h"
 #include "gui/options/about_dialog.h"
 #include "gui/program/disassembler_window.h"
 #include "gui/program/listing_window.h"
@@ -22,8 +23,6 @@
 namespace zelsim {
 
 namespace {
-
-constexpr unsigned contentsTopic = 0x4000;
 
 bool confirmExit(QWidget& parent) {
     QMessageBox box(QMessageBox::NoIcon, "Exit the ZEL 68HC11 simulator",
@@ -68,7 +67,7 @@ void zelsimApp::addCommands() {
     addOptionCommands(*this);
     addExecuteCommands(*this);
     commands.add(Cmd::About, [] { zelsimAboutDlg(nullptr).run(); });
-    commands.add(Cmd::HelpContents, [] { frontend().showHelp(contentsTopic); });
+    commands.add(Cmd::HelpContents, [] { frontend().showHelp(help_context::contents); });
     commands.add(Cmd::Disassembler, showDisassembler, [this] { return !findWindow<DisAssWindow>(); });
     addStateWindowCommands(*this);
     addViewCommands(*this);

@@ -3,6 +3,7 @@
 #include "debug/ui_model_manager.h"
 #include "gui/dialog_buttons.h"
 #include "gui/dialogs/expression_dialog.h"
+#include "gui/help/help_contexts.h"
 #include "gui/qt_text.h"
 
 #include <QComboBox>
@@ -18,7 +19,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr unsigned helpContext = 0x4128;
 constexpr std::uint16_t firstMemoryPlace = 0x1000;
 constexpr int nameColumns = 24;
 
@@ -59,7 +59,7 @@ void zelsimBreakPointDialog::arrange() {
     form->addRow("&Operator", operatorBox);
     form->addRow("&Value", valueField);
     form->addRow("&Count", countField);
-    form->addRow(dialogButtons(*this, helpContext));
+    form->addRow(dialogButtons(*this, help_context::setBreakpoint));
     form->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -2,6 +2,7 @@
 
 #include "debug/expr.h"
 #include "gui/dialog_buttons.h"
+#include "gui/help/help_contexts.h"
 #include "gui/qt_text.h"
 
 #include <QDialogButtonBox>
@@ -19,7 +20,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr unsigned helpContext = 0x4010;
 constexpr int errorColumns = 64;
 constexpr int errorRows = 5;
 
@@ -61,7 +61,7 @@ zelsimExpressionDialog::zelsimExpressionDialog(QWidget* owner, const std::string
     addLabelled(*layout, "&Error(s):", errorList);
     errorList->setMinimumWidth(fontMetrics().averageCharWidth() * errorColumns);
     errorList->setFixedHeight(fontMetrics().lineSpacing() * errorRows);
-    QDialogButtonBox* buttons = dialogButtons(*this, helpContext);
+    QDialogButtonBox* buttons = dialogButtons(*this, help_context::expression);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     helpButton = buttons->button(QDialogButtonBox::Help);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/file_dialogs.h"
 
 #include "core/frontend.h"
+#include "gui/help/help_contexts.h"
 #include "gui/icons.h"
 #include "gui/qt_text.h"
 
@@ -14,8 +15,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr unsigned openHelp = 0x4003;
-constexpr unsigned saveHelp = 0x4004;
 constexpr const char* sourceExtension = "asm";
 constexpr int iconSize = 32;
 
@@ -57,7 +56,7 @@ void FileDialog::addHelpButton(unsigned context) {
 
 MyFileOpenDialog::MyFileOpenDialog(QWidget* owner) : FileDialog(owner, loadString(Text::OpenFilter)) {
     setDefaultSuffix(sourceExtension);
-    addHelpButton(openHelp);
+    addHelpButton(help_context::openFile);
     // Left to itself, Qt adds the extension even to the name of a file that exists without one.
     const auto nameChosen = [this](const QString& name) {
         setDefaultSuffix(QFileInfo(directory(), name).isFile() ? "" : sourceExtension);
@@ -70,7 +69,7 @@ MyFileSaveDialog::MyFileSaveDialog(QWidget* owner) : FileDialog(owner, loadStrin
     setFileMode(AnyFile);
     setAcceptMode(AcceptSave);
     setDefaultSuffix(sourceExtension);
-    addHelpButton(saveHelp);
+    addHelpButton(help_context::saveFile);
 }
 
 OpenChoiceDialog::OpenChoiceDialog(QWidget* owner, const char* title, const char* question, const char* loadText)

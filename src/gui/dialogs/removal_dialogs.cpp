@@ -3,6 +3,7 @@
 #include "debug/label_table.h"
 #include "debug/ui_model_manager.h"
 #include "gui/dialog_buttons.h"
+#include "gui/help/help_contexts.h"
 #include "gui/qt_text.h"
 
 #include <QDialogButtonBox>
@@ -14,8 +15,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr unsigned labelsHelp = 0x4123;
-constexpr unsigned breakpointsHelp = 0x4129;
 constexpr int listColumns = 52;
 
 /// Sorts without regard to case, and remembers its place before the sorting.
@@ -71,7 +70,7 @@ std::vector<std::size_t> RemovalDialog::chosenRows() const {
 zelsimDBListDialog::zelsimDBListDialog(QWidget* owner) : zelsimDBListDialog(owner, allModels()) {}
 
 zelsimDBListDialog::zelsimDBListDialog(QWidget* owner, const std::vector<std::pair<AUIModel*, Radix>>& models)
-    : RemovalDialog(owner, Text::RemoveBreakpointsTitle, breakpointsHelp) {
+    : RemovalDialog(owner, Text::RemoveBreakpointsTitle, help_context::removeBreakpoints) {
     for (const auto& [model, radix] : models)
         for (const auto& breakpoint : model->breakpoints()) {
             addRow(breakpoint->asText(radix, true));
@@ -90,7 +89,7 @@ void zelsimDBListDialog::accept() {
 zelsimDLListDialog::zelsimDLListDialog(QWidget* owner) : zelsimDLListDialog(owner, allLabels()) {}
 
 zelsimDLListDialog::zelsimDLListDialog(QWidget* owner, std::vector<std::string> labelNames)
-    : RemovalDialog(owner, Text::RemoveLabelsTitle, labelsHelp), names(std::move(labelNames)) {
+    : RemovalDialog(owner, Text::RemoveLabelsTitle, help_context::removeLabels), names(std::move(labelNames)) {
     for (const std::string& name : names)
         addRow(name);
 }

@@ -5,6 +5,7 @@
 #include "debug/label_table.h"
 #include "debug/ui_model_manager.h"
 #include "gui/dialog_buttons.h"
+#include "gui/help/help_contexts.h"
 #include "gui/qt_text.h"
 #include "platform/ascii.h"
 
@@ -16,7 +17,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr unsigned helpContext = 0x4122;
 constexpr int longestName = 255;
 
 } // namespace
@@ -27,7 +27,7 @@ zelsimSetLabelDialog::zelsimSetLabelDialog(QWidget* owner, const std::string& in
     auto* form = new QFormLayout(this);
     form->addRow("&Label", nameField);
     form->addRow("&Value", valueField);
-    form->addRow(dialogButtons(*this, helpContext));
+    form->addRow(dialogButtons(*this, help_context::setLabel));
     form->setSizeConstraint(QLayout::SetFixedSize);
 }
 

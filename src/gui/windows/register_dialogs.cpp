@@ -3,6 +3,7 @@
 #include "debug/ui_model_manager.h"
 #include "gui/dialog_buttons.h"
 #include "gui/dialogs/expression_dialog.h"
+#include "gui/help/help_contexts.h"
 #include "gui/list/columns.h"
 #include "gui/message_box.h"
 #include "gui/qt_text.h"
@@ -60,7 +61,6 @@ private:
 
 namespace {
 
-constexpr unsigned helpContext = 0x4102;
 constexpr std::size_t mostRegisters = 100;
 constexpr int longestTitle = 255;
 
@@ -85,7 +85,7 @@ zelsimRegisterDialog::zelsimRegisterDialog(QWidget* owner)
     grid->addLayout(makeMoveButtons(), 3, 1);
     grid->addWidget(labelFor(windowBox, "Registers &in window"), 2, 2);
     grid->addWidget(windowBox, 3, 2);
-    grid->addWidget(dialogButtons(*this, helpContext), 4, 0, 1, 3);
+    grid->addWidget(dialogButtons(*this, help_context::customWindow), 4, 0, 1, 3);
     grid->setRowMinimumHeight(3, 16 * fontMetrics().height());
     removeAll();
 }
@@ -172,7 +172,7 @@ zelsimRegFieldDialog::zelsimRegFieldDialog(QWidget* owner, const std::string& ca
     auto* column = new QVBoxLayout(this);
     column->addWidget(labelFor(box, "&Add"));
     column->addWidget(box);
-    column->addWidget(dialogButtons(*this, helpContext));
+    column->addWidget(dialogButtons(*this, help_context::customWindow));
 }
 
 std::vector<ModelRef> zelsimRegFieldDialog::ask() { return run() ? box->selectedModels() : std::vector<ModelRef>(); }

@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "gui/dialog_buttons.h"
+#include "gui/help/help_contexts.h"
 #include "lab/hardware/serial_control.h"
 
 #include <QButtonGroup>
@@ -15,8 +16,6 @@
 namespace zelsim {
 
 namespace {
-
-constexpr unsigned helpContext = 16384;
 
 QGroupBox* makeChoice(const char* title, QButtonGroup& group,
                       std::initializer_list<std::pair<const char*, int>> options, int chosen) {
@@ -60,7 +59,7 @@ BaudrateDialog::BaudrateDialog(QWidget* owner, serialcontrol& settings)
                                 {"&Odd", serialcontrol::OddParity}},
                                settings.parity.get()),
                     1, 1);
-    grid->addWidget(dialogButtons(*this, helpContext), 2, 0, 1, 2);
+    grid->addWidget(dialogButtons(*this, help_context::contents), 2, 0, 1, 2);
 
     offerParity();
     connect(modeGroup, &QButtonGroup::idClicked, this, [this] {
