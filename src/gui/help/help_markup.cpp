@@ -21,7 +21,7 @@ QString spans(const QString& text) {
         if (match.hasCaptured(1))
             html += element("code", match.captured(1).toHtmlEscaped());
         else if (match.hasCaptured(2))
-            html += element("b", match.captured(2).toHtmlEscaped());
+            html += element("b", spans(match.captured(2)));
         else
             html += element("a", spans(match.captured(3)), " href=\"" + match.captured(4) + '"');
         done = match.capturedEnd();
