@@ -52,7 +52,7 @@ QString table(const QStringList& rows) {
             cells += element(html.isEmpty() ? "th" : "td", spans(cell));
         html += element("tr", cells);
     }
-    return element("table", html, R"( class="grid" border="1" cellpadding="4")");
+    return element("table", html, R"( class="grid" cellpadding="4")");
 }
 
 /// In a table, because only a cell can have a background with a margin around its text.

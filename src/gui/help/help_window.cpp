@@ -21,19 +21,26 @@
 namespace zelsim {
 namespace {
 
+/// %1 is the fixed-pitch family, %2 the shade behind examples and headings, %3 the colour of a table's lines.
+constexpr const char* topicStyle = R"(
+    code, pre { font-family: '%1'; }
+    p, ul, ol, table { margin-top: 6px; margin-bottom: 6px; }
+    li { margin-bottom: 3px; }
+    pre { margin: 0; }
+    th { text-align: left; }
+    th, .example { background-color: %2; }
+    .grid { border-collapse: collapse; }
+    .grid th, .grid td { border: 1px solid %3; }
+)";
+
 /// A topic's name is its address, which leaves following links and the history to the base class.
 class TopicBrowser final : public QTextBrowser {
 public:
     TopicBrowser() {
-        // Translucent grey suits a light palette as well as a dark one.
-        document()->setDefaultStyleSheet(QString("code, pre { font-family: '%1'; }"
-                                                 "p, ul, ol, table { margin-top: 6px; margin-bottom: 6px; }"
-                                                 "li { margin-bottom: 3px; }"
-                                                 "pre { margin: 0; }"
-                                                 "th { text-align: left; }"
-                                                 "th, .example { background-color: rgba(128, 128, 128, 0.14); }"
-                                                 ".grid { border-collapse: collapse; border-color: #a0a0a0; }")
-                                             .arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family()));
+        document()->setDefaultStyleSheet(QString(topicStyle)
+                                             .arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                                                  palette().color(QPalette::Window).name(),
+                                                  palette().color(QPalette::Mid).name()));
         document()->setDocumentMargin(14);
         document()->setIndentWidth(24);
     }
@@ -56,7 +63,7 @@ public:
     explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         setWindowTitle(QString(applicationName) + " help");
         setWindowIcon(loadIcon(Icon::Help));
-        resize(QSize(820, 680).boundedTo(screen()->availableSize() * 0.9));
+        resize(QSize(740, 640).boundedTo(screen()->availableSize() * 0.9));
 
         connect(addButton("&Contents"), &QPushButton::clicked, this,
                 [this] { browser->showContext(help_context::contents); });

@@ -3,6 +3,7 @@
 #include "cpu/memory.h"
 #include "gui/dialog_buttons.h"
 #include "gui/dialogs/expression_dialog.h"
+#include "gui/help/help_contexts.h"
 #include "gui/qt_text.h"
 
 #include <QCheckBox>
@@ -16,8 +17,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr unsigned simulatorOptionsTopic = 0x4006;
-constexpr unsigned assemblerOptionsTopic = 0x4007;
 constexpr const char* startAddressKey = "AssBeginAdres";
 
 template <class Parent>
@@ -60,11 +59,11 @@ zelsimOptionsDialog::zelsimOptionsDialog(QWidget* owner) : OptionsDialog(owner, 
                          checkBox("R&eset 68HC11 after loading", "ResetOnLoad", true),
                          checkBox("&Look for a LST or MAP file to load new labels", "AutomaticLoadLabels", true)}),
                   group("Reset options", {checkBox("&Conferm reset", "ConfermReset", true)}),
-                  dialogButtons(*this, simulatorOptionsTopic)});
+                  dialogButtons(*this, help_context::simulatorOptions)});
 }
 
 zelassOptionsDialog::zelassOptionsDialog(QWidget* owner) : OptionsDialog(owner, Text::AssemblerOptions, "Assembler") {
-    column(this, {makeSourceGroup(), makeOutputGroup(), dialogButtons(*this, assemblerOptionsTopic)});
+    column(this, {makeSourceGroup(), makeOutputGroup(), dialogButtons(*this, help_context::assemblerOptions)});
 }
 
 QWidget* zelassOptionsDialog::makeSourceGroup() {
