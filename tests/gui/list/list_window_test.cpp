@@ -15,6 +15,10 @@ public:
 
     std::string valueText() const override { return text; }
     QColor backgroundColour() const override { return background; }
+    QColor textColour() const override {
+        ++paintings;
+        return black;
+    }
     void setValue(const std::string& typed) override {
         if (onEdit)
             onEdit();
@@ -25,6 +29,7 @@ public:
     QColor background = colours::window();
     std::function<void()> onEdit;
     Byte source;
+    mutable int paintings = 0;
 
 private:
     void becameHidden() override { view.observe(nullptr); }
@@ -108,6 +113,16 @@ TEST_F(ListWindowTest, OnlyShownLinesObserveAndOnlyUntilTheyAreDirty) {
 
     list.discard();
     EXPECT_EQ(list.observedLines(), "");
+}
+
+TEST_F(ListWindowTest, ManyChangesPaintTheirOneRowOnce) {
+    TestWindow& list = open(3);
+    list.at(0).paintings = list.at(1).paintings = 0;
+    for (int value = 0; value < 100; ++value)
+        list.at(1).source.set(value);
+    settle();
+    EXPECT_EQ(list.at(0).paintings, 0);
+    EXPECT_EQ(list.at(1).paintings, 1);
 }
 
 TEST_F(ListWindowTest, KeysMoveSelectAndScroll) {

@@ -91,13 +91,12 @@ TEST_F(MemoryWindowsTest, SearchSelectsALineThatExistsAndElseRestarts) {
 
 TEST_F(MemoryWindowsTest, TheDumpShowsBytesAndCharactersAndFollowsEachByte) {
     AListWindow& dump = open(Cmd::MemoryDump, "40");
-    const QImage before = dump.view().viewport()->grab().toImage();
     std::uint16_t address = 0x40;
     for (const int byte : {0x00, 0x1F, 0x20, 0x4A, 0x7E, 0x7F, 0x80})
         theMemory->cell(address++).set(byte);
     EXPECT_EQ(dump.line(0)->valueText(), "00 1f 20 4a 7e 7f 80 ff ff ff ff ff ff ff ff ff  .. J~...........");
+    EXPECT_EQ(observedCells(), 128 - 7) << "until the next frame";
     settle();
-    EXPECT_NE(dump.view().viewport()->grab().toImage(), before);
     EXPECT_EQ(observedCells(), 128);
 }
 
