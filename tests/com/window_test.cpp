@@ -169,7 +169,8 @@ TEST_F(ProbeWindow, ExchangesValuesWithARunningProgram) {
     EXPECT_EQ(value(probe, "Data").value(), 0x02);
     EXPECT_EQ(value(probe, "Address").value(), 0x1235);
     EXPECT_EQ(value(probe, "Frequency").value(), 2000000);
-    EXPECT_EQ(probe.findChild<QLabel*>("calls")->text().toUInt(), eClock.cycles.get() + 1);
+    const QString calls = QString::number(eClock.cycles.get() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.findChild<QLabel*>("calls")->text() == calls; }));
 }
 
 TEST_F(ProbeWindow, TwoComponentsMeetInANewNodeAndPartCleanly) {

@@ -4,7 +4,6 @@
 
 #include "com/client/proxy.h"
 
-#include <compare>
 #include <map>
 
 namespace zelsim {
@@ -16,7 +15,9 @@ struct ConnectionKey {
 
     ConnectionKey(int window, const IUnknown* valueInterface)
         : window(window), model(reinterpret_cast<std::uintptr_t>(valueInterface)) {}
-    auto operator<=>(const ConnectionKey&) const = default;
+    bool operator<(const ConnectionKey& other) const {
+        return std::pair(window, model) < std::pair(other.window, other.model);
+    }
 };
 
 class AbstractConnection {

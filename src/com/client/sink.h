@@ -1,7 +1,7 @@
 // What a component model calls when it changes or goes away.
 //
-// A sink lasts while its proxy or the component holds it, and it knows when the proxy has gone. So a call is harmless
-// whenever it comes: after a disconnection, after OnModelClosed, or from a component that never took its reference.
+// A sink lasts while its proxy or the component holds it, and it knows when the proxy has gone. So a call that comes
+// after a disconnection or after OnModelClosed is harmless.
 #pragma once
 
 #include "com/interfaces.h"

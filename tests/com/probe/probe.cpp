@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace {
 
@@ -69,16 +70,21 @@ private:
         return *model;
     }
 
+    // The calls come millions of times a second, so they are only counted; a timer shows the count.
     void countCalls(ValueModel<IFreqSyncModel>& frequency) {
-        auto* count = new QLabel;
-        form->addRow("Calls", count);
-        count->setObjectName("calls");
-        frequency.onSet = [show = frequency.onSet, count, calls = 0](std::uint32_t hertz) mutable {
+        frequency.onSet = [this, show = frequency.onSet](std::uint32_t hertz) {
             show(hertz);
-            count->setNum(++calls);
+            ++calls;
         };
+        auto* count = new QLabel("0");
+        count->setObjectName("calls");
+        form->addRow("Calls", count);
+        auto* refresh = new QTimer(count);
+        refresh->callOnTimeout([this, count] { count->setText(QString::number(calls)); });
+        refresh->start(40);
     }
 
+    qulonglong calls = 0;
     QPointer<QWidget> window = new QWidget;
     QFormLayout* form = new QFormLayout(window);
     std::vector<Ref<IUnknown>> models;
