@@ -22,9 +22,9 @@ constexpr std::array<Branch, 3> branches{{
 
 std::uint32_t nodeMillivolts(long double rx) {
     long double conductance = 0;
-    for (auto branch = branches.rbegin(); branch != branches.rend(); ++branch) // The smallest term first.
-        if (branch->line.get())
-            conductance += 1 / branch->ohm;
+    for (const Branch& branch : branches)
+        if (branch.line.get())
+            conductance += 1 / branch.ohm;
     if (conductance == 0)
         return 0;
     const auto rParallel = static_cast<float>(1 / conductance);

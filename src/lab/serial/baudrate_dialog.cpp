@@ -20,7 +20,8 @@ namespace {
 QGroupBox* makeChoice(const char* title, QButtonGroup& group,
                       std::initializer_list<std::pair<const char*, int>> options, int chosen) {
     auto* box = new QGroupBox(title);
-    auto* column = new QVBoxLayout(box);
+    auto* column = new QVBoxLayout;
+    box->setLayout(column);
     for (const auto& [text, number] : options) {
         auto* button = new QRadioButton(text);
         group.addButton(button, number);

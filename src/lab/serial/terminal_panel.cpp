@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 namespace zelsim {
 
@@ -44,6 +43,7 @@ TerminalPanel::TerminalPanel(serialcontrol& settings, Qt::KeyboardModifier short
       baudStatus(new WTekst(this, {10, 5, 81, 18})), parityStatus(new WTekst(this, {100, 5, 81, 18})),
       modeStatus(new WTekst(this, {200, 5, 151, 18})), baudWatch(&settings.baudRate, [this] { showSettings(); }),
       parityWatch(&settings.parity, [this] { showSettings(); }), modeWatch(&settings.mode, [this] { showSettings(); }) {
+    releaseTimer.setSingleShot(true);
     showSettings();
 }
 
@@ -59,6 +59,7 @@ void TerminalPanel::addButton(const QString& text, std::function<void()> command
         command();
         setFocus();
     });
+    connect(&releaseTimer, &QTimer::timeout, button, [button] { button->setDown(false); });
 }
 
 void TerminalPanel::setDisplay(QAbstractScrollArea* text) {
@@ -103,7 +104,7 @@ bool TerminalPanel::eventFilter(QObject* /*watched*/, QEvent* event) {
     event->accept();
     if (event->type() == QEvent::KeyPress) {
         button->setDown(true);
-        QTimer::singleShot(pressedTime, button, [button] { button->setDown(false); });
+        releaseTimer.start(pressedTime);
         Q_EMIT button->clicked();
     }
     return true;

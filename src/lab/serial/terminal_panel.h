@@ -6,6 +6,8 @@
 #include "lab/controls/lab_panel.h"
 #include "lab/hardware/serial_control.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <map>
 
@@ -52,6 +54,7 @@ private:
     const serialcontrol& settings;
     Qt::KeyboardModifier shortcutModifier;
     std::map<int, QPushButton*> buttons; // By key.
+    QTimer releaseTimer;                 // Lets a button come up again after its key.
     QWidget* display = nullptr;
     WTekst* baudStatus;
     WTekst* parityStatus;
