@@ -20,7 +20,7 @@ void copyToSimulator(std::span<const Symbol> symbols) {
     for (const auto& [name, value] : symbols)
         theLabelTable->insertLabel(name, value);
     if (!symbols.empty())
-        theLabelTable->labelsChanged.set(1);
+        theLabelTable->labelsChanged.set(true);
 }
 
 } // namespace

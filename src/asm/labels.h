@@ -2,10 +2,11 @@
 // Both passes define every label, so a table must tell a second definition from the second pass over the first.
 #pragma once
 
+#include "core/symbol_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace zelsim {
@@ -28,7 +29,7 @@ struct Symbol {
 class AssLabelTable final : public AssLabel {
 public:
     bool insert(const std::string& name, std::uint16_t value, std::size_t line) override;
-    void remove(const std::string& name) override { labels.erase(name); }
+    void remove(const std::string& name) override { labels.remove(name); }
     [[nodiscard]] std::optional<std::uint16_t> find(const std::string& name) const override;
 
     /// All labels, in the order of the list file's symbol table.
@@ -38,11 +39,9 @@ private:
     struct LabelElement {
         std::uint16_t value;
         std::size_t line;
-        std::size_t serial; // Higher for a newer label.
     };
 
-    std::unordered_map<std::string, LabelElement> labels;
-    std::size_t serials = 0;
+    SymbolTable<LabelElement> labels{401};
 };
 
 /// Refuses a name that the simulator already has, until it has defined a label itself.

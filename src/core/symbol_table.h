@@ -1,11 +1,13 @@
 // The simulator's dictionary: a chained hash table from names to values, with a fixed number of buckets. Users see its
-// order in the lists of labels and names: bucket by bucket, and within a bucket the newest name first.
+// order in the lists of labels and names: bucket by bucket, and within a bucket the newest name first. Names are
+// looked up through an index of their own, because the chains grow long when a large source is assembled.
 #pragma once
 
 #include <cstdint>
-#include <forward_list>
+#include <list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,30 +22,35 @@ public:
     };
 
     explicit SymbolTable(std::uint16_t size) : buckets(size) {}
+    SymbolTable(SymbolTable&&) noexcept = default;
     virtual ~SymbolTable() = default;
 
     /// Answers false, and keeps the old value, when the name is present.
     virtual bool insert(std::string_view name, T value) {
         if (find(name))
             return false;
-        buckets[hash(name)].push_front({std::string(name), std::move(value)});
+        Bucket& bucket = buckets[hash(name)];
+        bucket.push_front({std::string(name), std::move(value)});
+        index.emplace(bucket.front().name, bucket.begin());
         return true;
     }
 
     virtual bool remove(std::string_view name) {
-        return buckets[hash(name)].remove_if([name](const Element& element) { return element.name == name; }) > 0;
+        const auto entry = index.extract(name);
+        if (entry)
+            buckets[hash(name)].erase(entry.mapped());
+        return !entry.empty();
     }
 
     /// The value under exactly this name, or null. It stays where it is until it is removed.
     [[nodiscard]] const T* find(std::string_view name) const {
-        for (const Element& element : buckets[hash(name)])
-            if (element.name == name)
-                return &element.value;
-        return nullptr;
+        const auto entry = index.find(name);
+        return entry == index.end() ? nullptr : &entry->second->value;
     }
     [[nodiscard]] T* find(std::string_view name) { return const_cast<T*>(std::as_const(*this).find(name)); }
 
     void clear() {
+        index.clear();
         for (auto& bucket : buckets)
             bucket.clear();
     }
@@ -74,7 +81,10 @@ public:
     }
 
 private:
-    std::vector<std::forward_list<Element>> buckets;
+    using Bucket = std::list<Element>;
+
+    std::vector<Bucket> buckets;
+    std::unordered_map<std::string_view, typename Bucket::iterator> index; // The keys are the elements' own names.
 };
 
 } // namespace zelsim
