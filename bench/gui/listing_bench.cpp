@@ -1,35 +1,19 @@
-// The listing in the real application, without a screen. A source of 10,000 lines should show its listing well within a
+// The listing in the real application. A source of 10,000 lines should show its listing well within a
 // second, and a run should be as fast under a long listing as under a short one.
 #include "cpu/clock.h"
 #include "gui/editor/edit_window.h"
 #include "gui/program/disassembler_window.h"
 #include "gui/program/listing_window.h"
 #include "platform/files.h"
+#include "simulator.h"
 #include "support/long_source.h"
-#include "support/sandbox.h"
-#include "zelsim/zelsim_app.h"
 
-#include <QApplication>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 namespace zelsim {
 namespace {
-
-struct Simulator {
-    Sandbox sandbox;
-    bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argumentCount = 0;
-    QApplication qt{argumentCount, nullptr};
-    zelsimApp app;
-
-    void paint() {
-        FrameThrottle::flush();
-        app.processEvents();
-        app.idleAction();
-    }
-};
 
 void openSource(benchmark::State& state) {
     Simulator simulator;
