@@ -25,13 +25,24 @@ constexpr Source timerChannel(std::uint16_t vector, unsigned priorityCode, unsig
 
 // In the order of their fixed priority.
 constexpr Source sources[] = {
-    {0xFFF2, 6, {STAI}, {STAF}},                                                                    // and the IRQ pin
-    {0xFFF0, 7, {RTII}, {RTIF}},    timerChannel(0xFFEE, 8, 2),                                     // IC1 to IC3
-    timerChannel(0xFFEC, 9, 1),     timerChannel(0xFFEA, 10, 0),       timerChannel(0xFFE8, 11, 7), // OC1 to OC5
-    timerChannel(0xFFE6, 12, 6),    timerChannel(0xFFE4, 13, 5),       timerChannel(0xFFE2, 14, 4),
-    timerChannel(0xFFE0, 15, 3),    {0xFFDE, 0, {TOI}, {TOF}},         {0xFFDC, 1, {PAOVI}, {PAOVF}},
-    {0xFFDA, 2, {PAII}, {PAIF}},    {0xFFD8, 3, {SPIE}, {SPIF, MODF}}, {0xFFD6, 4, {RIE, RE}, {RDRF, OR}},
-    {0xFFD6, 4, {TIE, TE}, {TDRE}}, {0xFFD6, 4, {TCIE}, {TC}},         {0xFFD6, 4, {ILIE, RE}, {IDLE}},
+    {0xFFF2, 6, {STAI}, {STAF}},        // strobe A, and the IRQ pin
+    {0xFFF0, 7, {RTII}, {RTIF}},        // real time
+    timerChannel(0xFFEE, 8, 2),         // input capture 1
+    timerChannel(0xFFEC, 9, 1),         // input capture 2
+    timerChannel(0xFFEA, 10, 0),        // input capture 3
+    timerChannel(0xFFE8, 11, 7),        // output compare 1
+    timerChannel(0xFFE6, 12, 6),        // output compare 2
+    timerChannel(0xFFE4, 13, 5),        // output compare 3
+    timerChannel(0xFFE2, 14, 4),        // output compare 4
+    timerChannel(0xFFE0, 15, 3),        // output compare 5
+    {0xFFDE, 0, {TOI}, {TOF}},          // timer overflow
+    {0xFFDC, 1, {PAOVI}, {PAOVF}},      // pulse accumulator overflow
+    {0xFFDA, 2, {PAII}, {PAIF}},        // pulse accumulator edge
+    {0xFFD8, 3, {SPIE}, {SPIF, MODF}},  // SPI
+    {0xFFD6, 4, {RIE, RE}, {RDRF, OR}}, // SCI: received
+    {0xFFD6, 4, {TIE, TE}, {TDRE}},     // SCI: room to transmit
+    {0xFFD6, 4, {TCIE}, {TC}},          // SCI: all transmitted
+    {0xFFD6, 4, {ILIE, RE}, {IDLE}},    // SCI: idle line
 };
 constexpr unsigned irq = 0;
 

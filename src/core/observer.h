@@ -2,7 +2,8 @@
 // threaded through the views themselves, so nothing here allocates.
 //
 // An update may do anything: write models, attach views (they are not told by the notification under way), and detach
-// or destroy any view, itself included, or the model. The views that remain are still told.
+// or destroy any view, itself included. The views that remain are still told. It may also destroy the model, except
+// during a pulse or a strobe, whose second write is still to come.
 #pragma once
 
 namespace zelsim {

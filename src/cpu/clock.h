@@ -1,6 +1,7 @@
 // The E clock, the only source of simulated time. In each cycle it rises, the timer takes its step, it falls and the
 // cycle counter counts. While nobody watches the clock or the counter, a run of cycles in which the timer has nothing
-// to tell passes in one step; an observer can not tell the difference, because there is none to tell.
+// to tell passes in one step. That is decided anew after each cycle that is not skipped, so an observer that attaches
+// in the middle of an instruction misses nothing.
 #pragma once
 
 #include "core/frontend.h"

@@ -73,10 +73,11 @@ std::string Instrbase::disassemble(const Memory& memory, std::uint16_t& address)
 }
 
 std::string Kern::disassemble(std::uint16_t& address) const {
-    std::string text = numberToString(address, 16, Radix::Hexadecimal);
-    const std::uint8_t first = memory.cell(address++).get();
-    const Page* page = first == 0x18 ? &page18 : first == 0x1A ? &page1A : first == 0xCD ? &pageCD : nullptr;
-    const Instrbase& instruction = page ? *(*page)[memory.cell(address++).get()] : *page0[first];
+    std::string text = addressText(address);
+    const Page& page = this->*pageOf(memory.cell(address).get());
+    if (&page != &page0)
+        ++address;
+    const Instrbase& instruction = *page[memory.cell(address++).get()];
 
     text.resize(mnemonicColumn, ' ');
     text += instruction.mnemonic;

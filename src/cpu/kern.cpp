@@ -161,7 +161,7 @@ bool Kern::waitStopState() {
     return true;
 }
 
-// The rest
+// TEST, the divisions and the exchanges
 
 void Kern::test() { showWarning(loadString(Text::SimulatorMessage), loadString(Text::TestNotSimulated)); }
 

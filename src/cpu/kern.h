@@ -72,6 +72,20 @@ private:
     using Page = std::array<const Instrbase*, 256>;
     enum class State { Running, Waiting, Stopped };
 
+    /// The page of the opcodes behind a prebyte; page 0 for any other byte.
+    static constexpr Page Kern::*pageOf(unsigned prebyte) {
+        switch (prebyte) {
+        case 0x18:
+            return &Kern::page18;
+        case 0x1A:
+            return &Kern::page1A;
+        case 0xCD:
+            return &Kern::pageCD;
+        default:
+            return &Kern::page0;
+        }
+    }
+
     void execute(const Page& page);
     void addCycles(unsigned count);
     bool takeInterrupt();

@@ -3,18 +3,12 @@
 namespace zelsim {
 
 template <class Instruction>
-void OpcodeMap::add(unsigned opcode, std::string mnemonic, unsigned cycles, Instruction instruction, Mode mode) {
-    instruction.mnemonic = std::move(mnemonic);
+void OpcodeMap::add(unsigned opcode, std::string_view mnemonic, unsigned cycles, Instruction instruction, Mode mode) {
+    instruction.mnemonic = mnemonic;
     instruction.cycles = cycles;
     instruction.mode = mode;
     kern.instructions.push_back(std::make_unique<Instruction>(std::move(instruction)));
-
-    const unsigned prebyte = opcode >> 8;
-    Kern::Page& page = prebyte == 0x18   ? kern.page18
-                       : prebyte == 0x1A ? kern.page1A
-                       : prebyte == 0xCD ? kern.pageCD
-                                         : kern.page0;
-    page[opcode & 0xFF] = kern.instructions.back().get();
+    (kern.*Kern::pageOf(opcode >> 8))[opcode & 0xFF] = kern.instructions.back().get();
 }
 
 // Direct addressing saves one cycle and immediate addressing two; a prebyte costs one.
@@ -49,18 +43,18 @@ void OpcodeMap::build() {
 
 void OpcodeMap::addSpecials() {
     struct Row {
-        unsigned opcode;
         const char* mnemonic;
+        unsigned opcode;
         unsigned cycles;
         void (Kern::*body)();
     };
     static constexpr Row rows[] = {
-        {0x18, "", 0, &Kern::prebyte18},  {0x1A, "", 0, &Kern::prebyte1A}, {0xCD, "", 0, &Kern::prebyteCD},
-        {0x00, "TEST", 0, &Kern::test},   {0x01, "NOP", 2, &Kern::nop},    {0x02, "IDIV", 41, &Kern::idiv},
-        {0x03, "FDIV", 41, &Kern::fdiv},  {0x39, "RTS", 5, &Kern::rts},    {0x3B, "RTI", 12, &Kern::rti},
-        {0x3E, "WAI", 14, &Kern::wai},    {0x3F, "SWI", 14, &Kern::swi},   {0xCF, "STOP", 2, &Kern::stop},
-        {0x8F, "XGDX", 3, &Kern::xgdx},   {0x30, "TSX", 3, &Kern::tsx},    {0x35, "TXS", 3, &Kern::txs},
-        {0x188F, "XGDY", 4, &Kern::xgdy}, {0x1830, "TSY", 4, &Kern::tsy},  {0x1835, "TYS", 4, &Kern::tys},
+        {"", 0x18, 0, &Kern::prebyte18},  {"", 0x1A, 0, &Kern::prebyte1A}, {"", 0xCD, 0, &Kern::prebyteCD},
+        {"TEST", 0x00, 0, &Kern::test},   {"NOP", 0x01, 2, &Kern::nop},    {"IDIV", 0x02, 41, &Kern::idiv},
+        {"FDIV", 0x03, 41, &Kern::fdiv},  {"RTS", 0x39, 5, &Kern::rts},    {"RTI", 0x3B, 12, &Kern::rti},
+        {"WAI", 0x3E, 14, &Kern::wai},    {"SWI", 0x3F, 14, &Kern::swi},   {"STOP", 0xCF, 2, &Kern::stop},
+        {"XGDX", 0x8F, 3, &Kern::xgdx},   {"TSX", 0x30, 3, &Kern::tsx},    {"TXS", 0x35, 3, &Kern::txs},
+        {"XGDY", 0x188F, 4, &Kern::xgdy}, {"TSY", 0x1830, 4, &Kern::tsy},  {"TYS", 0x1835, 4, &Kern::tys},
     };
     for (const Row& row : rows)
         add(row.opcode, row.mnemonic, row.cycles, Byzonder(row.body, &kern));

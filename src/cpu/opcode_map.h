@@ -20,7 +20,7 @@ private:
     };
 
     template <class Instruction>
-    void add(unsigned opcode, std::string mnemonic, unsigned cycles, Instruction instruction,
+    void add(unsigned opcode, std::string_view mnemonic, unsigned cycles, Instruction instruction,
              Mode mode = Mode::Inherent);
     template <class Instruction>
     void addFamily(const Family& family, const Instruction& instruction, Mode immediate = Mode::Immediate8);

@@ -27,7 +27,7 @@ std::unique_ptr<DevByte> outputCompare() {
 }
 
 /// One or more neighbouring cells of one kind; the row ends where the next begins.
-struct Row {
+struct Row { // NOLINT(clang-analyzer-optin.performance.Padding): the order in which a row reads best
     unsigned address;
     std::unique_ptr<DevByte> (*make)();
     std::uint8_t setByReset = 0;
@@ -104,8 +104,12 @@ RegisterBlock::RegisterBlock() {
     latch.linked = &port;
 }
 
+// From the bits, not the byte: while the views of a written bit are told, the byte is still the old one.
 unsigned RegisterBlock::valueOf(Field field) const {
-    return (*this)[field.address].get() >> field.bit & ((1U << field.width) - 1);
+    unsigned value = 0;
+    for (unsigned k = 0; k < field.width; ++k)
+        value |= static_cast<unsigned>(bit(field.address, field.bit + k).get()) << k;
+    return value;
 }
 
 void RegisterBlock::powerOn() const {

@@ -94,7 +94,7 @@ private:
         for (; count > 0; --count, ++address) {
             const std::uint8_t byte = readS19Byte(Text::S19BadData);
             if (!memory.isRAMOrROM(address))
-                throw LoadError{loadString(Text::WriteToAddress) + numberToString(address, 16, Radix::Hexadecimal) +
+                throw LoadError{loadString(Text::WriteToAddress) + addressText(address) +
                                 loadString(Text::NoMemoryMapped)};
             memory.cell(address).set(byte);
         }

@@ -43,6 +43,12 @@ TEST_F(Timer, OverflowsAfterAFullTurnOfThePrescaledCounter) {
     }
 }
 
+TEST_F(Timer, FollowsARateBitThatIsWrittenByItself) {
+    bit({TMSK2, 1}).set(true);
+    eClock.tick(80);
+    EXPECT_EQ(theMemory->getWord(TCNT), 10);
+}
+
 TEST_F(Timer, AnInstructionReadsTheCountOfItsBeginning) {
     execute({0x01});
     execute({0xFC, 0x10, 0x0E}); // LDD TCNT
@@ -154,27 +160,43 @@ TEST_F(Interrupts, HprioPromotesOneSourceAboveTheFixedOrder) {
 
     store(HPRIO, 5);
     pinIRQ.set(true);
+    const Field IC1I{TMSK1, 2}, IC2I{TMSK1, 1}, IC3I{TMSK1, 0};
+    const Field OC1I{TMSK1, 7}, OC2I{TMSK1, 6}, OC3I{TMSK1, 5}, OC4I{TMSK1, 4}, OC5I{TMSK1, 3};
     int vector = 0xFFF0;
-    for (const Field enable : {RTII,
-                               {TMSK1, 2},
-                               {TMSK1, 1},
-                               {TMSK1, 0},
-                               {TMSK1, 7},
-                               {TMSK1, 6},
-                               {TMSK1, 5},
-                               {TMSK1, 4},
-                               {TMSK1, 3},
-                               TOI,
-                               PAOVI,
-                               PAII,
-                               SPIE,
-                               TCIE}) {
+    for (const Field enable : {RTII, IC1I, IC2I, IC3I, OC1I, OC2I, OC3I, OC4I, OC5I, TOI, PAOVI, PAII, SPIE, TCIE}) {
         ASSERT_TRUE(theInterupt->anyPending);
         EXPECT_EQ(theInterupt->vector(), vector);
         bit(enable).set(false);
         vector -= 2;
     }
     EXPECT_FALSE(theInterupt->anyPending); // TDRE and TIE ask nothing without TE.
+}
+
+TEST_F(Interrupts, ASerialRequestNeedsItsFlagItsMaskAndItsHalfOfTheInterface) {
+    struct Case {
+        Field flag, mask, half;
+    };
+    for (const auto& [flag, mask, half] : {Case{RDRF, RIE, RE}, {OR, RIE, RE}, {IDLE, ILIE, RE}, {TDRE, TIE, TE}}) {
+        resetChip();
+        bit(flag).set(true);
+        bit(mask).set(true);
+        EXPECT_FALSE(theInterupt->anyPending) << flag.bit;
+        bit(half).set(true);
+        EXPECT_EQ(theInterupt->vector(), 0xFFD6) << flag.bit;
+        bit(flag).set(false);
+        EXPECT_FALSE(theInterupt->anyPending) << flag.bit;
+    }
+}
+
+TEST_F(Interrupts, StrobeASharesTheRequestOfTheIrqPin) {
+    store(PIOC, 0x43);
+    pinIRQ.set(false);
+    pinSTRA.set(true);
+    pinIRQ.set(true);
+    EXPECT_TRUE(theInterupt->anyPending);
+    load(PIOC);
+    load(PORTCL);
+    EXPECT_FALSE(theInterupt->anyPending);
 }
 
 } // namespace
