@@ -30,7 +30,8 @@ void Application::adopt(std::unique_ptr<zelsimMDIChild> owned) {
     window->ensurePolished();
     const QSize area = mdiClient->maximumViewportSize();
     const QSize size = (sized ? givenSize : window->sizeHint()).boundedTo(area).expandedTo(window->minimumSizeHint());
-    window->setGeometry({findPlace(size, area, taken), size});
+    const bool scrolls = qobject_cast<QAbstractScrollArea*>(window->widget()) != nullptr;
+    window->setGeometry(findPlace(size, scrolls ? area.width() / 2 : size.width(), area, taken));
     window->show();
     window->bringToTop();
     window->opened();

@@ -4,6 +4,7 @@
 #include "gui/qt_text.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace zelsim {
@@ -15,6 +16,7 @@ int showBox(const std::string& caption, const std::string& text, QMessageBox::Ic
     QMessageBox box(icon, toQt(caption), toQt(text), buttons, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    makeRoomForTitle(box);
     return box.exec();
 }
 
@@ -36,6 +38,13 @@ Answer yesNoCancelBox(const std::string& caption, const std::string& text) {
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+void makeRoomForTitle(QMessageBox& box) {
+    constexpr int titleBarButtons = 130;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 6 / 5 + titleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QWidget* dialogParent() {

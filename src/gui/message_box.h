@@ -3,6 +3,7 @@
 
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 namespace zelsim {
@@ -17,6 +18,9 @@ bool questionBox(const std::string& caption, const std::string& text);
 
 enum class Answer { Yes, No, Cancel };
 Answer yesNoCancelBox(const std::string& caption, const std::string& text);
+
+/// Widens a box whose text is shorter than its title. Changing its icon or its buttons undoes this.
+void makeRoomForTitle(QMessageBox& box);
 
 /// The window that a new dialog belongs over: the dialog that is open, else the main window, else none.
 QWidget* dialogParent();

@@ -23,9 +23,7 @@ double harm(const QRect& place, const std::vector<QRect>& taken) {
     return sum;
 }
 
-} // namespace
-
-QPoint findPlace(QSize window, QSize area, const std::vector<QRect>& taken) {
+QRect leastHarmfulPlace(QSize window, QSize area, const std::vector<QRect>& taken) {
     const QSize room = (area - window).expandedTo({0, 0});
     std::set<int> columns{0, room.width()};
     std::set<int> rows{0, room.height()};
@@ -44,7 +42,21 @@ QPoint findPlace(QSize window, QSize area, const std::vector<QRect>& taken) {
                 least = cost;
                 best = {x, y};
             }
-    return best;
+    return {best, window};
+}
+
+} // namespace
+
+QRect findPlace(QSize window, int leastWidth, QSize area, const std::vector<QRect>& taken) {
+    std::set<int, std::greater<>> widths{window.width()};
+    for (const QRect& other : taken)
+        for (const int gap : {other.left(), area.width() - other.right() - 1})
+            if (gap >= leastWidth && gap < window.width())
+                widths.insert(gap);
+    for (const int width : widths)
+        if (const QRect place = leastHarmfulPlace({width, window.height()}, area, taken); harm(place, taken) == 0)
+            return place;
+    return leastHarmfulPlace(window, area, taken);
 }
 
 } // namespace zelsim

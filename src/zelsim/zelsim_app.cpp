@@ -1,6 +1,7 @@
 #include "zelsim/zelsim_app.h"
 
 #include "gui/help/help_contexts.h"
+#include "gui/message_box.h"
 #include "gui/options/about_dialog.h"
 #include "gui/program/disassembler_window.h"
 #include "gui/program/listing_window.h"
@@ -30,6 +31,7 @@ bool confirmExit(QWidget& parent) {
     box.setIconPixmap(loadIcon(Icon::Application).pixmap(48));
     QPushButton* exit = box.addButton("E&xit", QMessageBox::AcceptRole);
     box.setDefaultButton(exit);
+    makeRoomForTitle(box);
     box.exec();
     return box.clickedButton() == exit;
 }

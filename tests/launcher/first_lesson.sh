@@ -17,7 +17,8 @@ finish() {
 trap finish EXIT
 
 await() {
-    for _ in {1..300}; do
+    local deadline=$((SECONDS + 30))
+    while ((SECONDS < deadline)); do
         "$@" && return
         sleep 0.1
     done
@@ -27,7 +28,9 @@ await() {
 active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
 ended() { [[ ! -e /proc/$1/exe ]]; }
 keys_in() { await active "$1" && xdotool key "${@:2}"; }
-line_in() { await active "$1" && xdotool type "$2" && xdotool key Return; }
+frame_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$frame" ]]; }
+box_active() { ! frame_active && active "$main" && ! frame_active; }
+answer_box() { await box_active && xdotool key Return; }
 
 main="ZEL 68HC11 simulator"
 launch() {
@@ -35,7 +38,8 @@ launch() {
     local intro=$!
     await active "$main - initialisation window"
     await active "$main"
-    simulator=$(xdotool getactivewindow getwindowpid)
+    frame=$(xdotool getactivewindow)
+    simulator=$(xdotool getwindowpid "$frame")
     wait "$intro"
 }
 
@@ -49,12 +53,15 @@ await ended "$simulator"
 launch
 
 echo "Open a source, assemble it and land on its error."
-printf '%s\n' '        CLRA' 'LOOP    INKA' '        BRA LOOP' >lesson.asm
+printf '%s\n' '        TEST' 'LOOP    INKA' '        BRA LOOP' >lesson.asm
 keys_in "$main" ctrl+o
-line_in "Open" lesson.asm
-keys_in "$main" ctrl+a
-keys_in "Assembler error" Return
-keys_in "ZEL simulator message" Return
+await active Open
+xdotool type lesson.asm
+xdotool key Return
+# Nothing tells when the edit window is there.
+assembled() { active "Assembler error" || { xdotool key ctrl+a && false; }; }
+await assembled
+xdotool key Return
 
 echo "Go from the error to the source, mend it and assemble again."
 keys_in "$main" Return End BackSpace BackSpace
@@ -62,13 +69,20 @@ xdotool type CA
 xdotool key ctrl+a
 await grep -qi 'C001.*4C.*INCA' lesson.LST
 
-echo "Run, stop with F2, and step."
-xdotool key ctrl+F9 sleep 0.5 F2 sleep 0.2 F7
+echo "Step: the TEST instruction announces itself."
+xdotool key F7
+keys_in "ZEL simulator message" Return
 
-echo "Exit, which is possible only now that the run has stopped, and save the text."
-xdotool key alt+f x
+echo "Run: the program can not be closed now."
+keys_in "$main" ctrl+F9 alt+F4
 keys_in "Exit the ZEL 68HC11 simulator" Return
-keys_in "$main" Return
+answer_box
+
+echo "Stop with F2, exit and save the text."
+await frame_active
+xdotool key F2 alt+F4
+keys_in "Exit the ZEL 68HC11 simulator" Return
+answer_box
 await ended "$simulator"
 simulator=
 grep -q 'LOOP    INCA' lesson.asm

@@ -88,6 +88,15 @@ TEST_F(Windows, NewOnesTakeAFreePlaceAndStayInsideTheArea) {
     EXPECT_TRUE(app->mdiClient->rect().contains(openPlain({5000, 5000}).geometry()));
 }
 
+TEST_F(Windows, AWideListingMakesDoWithTheRoomBesideItsSource) {
+    app->activeWindow()->close();
+    send(Cmd::New);
+    type(" NOP ;" + std::string(80, '-') + std::string(30, '\n'));
+    send(Cmd::Assemble);
+    ASSERT_EQ(app->windows().size(), 3);
+    expectSideBySide();
+}
+
 TEST_F(Windows, TheWindowMenuArrangesThemAndLeavesIconsFree) {
     zelsimMDIChild& icon = openPlain();
     icon.showMinimized();

@@ -2,6 +2,7 @@
 
 #include "gui/application.h"
 
+#include <QMdiArea>
 #include <QScrollBar>
 
 namespace zelsim {
@@ -9,7 +10,8 @@ namespace zelsim {
 namespace {
 
 constexpr int tabWidth = 8;
-constexpr int initialColumns = 56;
+constexpr int leastColumns = 56;
+constexpr int mostColumns = 80;
 constexpr int initialRows = 20;
 
 } // namespace
@@ -28,7 +30,10 @@ void OwnEditFile::applyFont() {
 }
 
 QSize OwnEditFile::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(' ') * initialColumns + verticalScrollBar()->sizeHint().width(),
+    // The larger half of the area is left for the listing.
+    const int charWidth = std::max(fontMetrics().horizontalAdvance(' '), 1);
+    const int columns = std::clamp(theApp->mdiClient->width() * 2 / 5 / charWidth, leastColumns, mostColumns);
+    return {charWidth * columns + verticalScrollBar()->sizeHint().width(),
             fontMetrics().lineSpacing() * initialRows + horizontalScrollBar()->sizeHint().height()};
 }
 
