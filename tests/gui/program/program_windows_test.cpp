@@ -82,9 +82,10 @@ TEST_F(Program, AListingFollowsThePcAndShowsItsBreakpoints) {
 TEST_F(Program, AListingNoticesTheShortestExcursionOnce) {
     theMemory->cell(0x40).set(0x39); // RTS
     ListWindow& listing = assemble(" jsr $40\n jsr $40\nloop bra loop\n");
-    script.expectBox(pcOutside);
+    script.expectDialog("List window error", [](QDialog&) { EXPECT_EQ(theKern->regPC.get(), 0x40); });
     command("T 4");
     EXPECT_TRUE(listing.isMinimized());
+    EXPECT_TRUE(window<DisAssWindow>().codeLineAt(theKern->regPC.get())->isVisible());
     EXPECT_EQ(app->activeWindow(), &window<DisAssWindow>());
 
     placePc(0x40);
@@ -107,7 +108,7 @@ TEST_F(Program, AListingClosesUnderTheRunThatItStartedWhenItsDataIsWritten) {
 
 TEST_F(Program, ANewAssemblyReplacesTheListingWithoutAWord) {
     assemble(" nop\n org $c000\n inca\n");
-    theKern->regPC.set(0); // Its message is still on its way.
+    theMemory->cell(0xC000).set(0); // Its message is still on its way.
     const ListWindow& listing = assemble(" org $c001\n decb\n");
     EXPECT_EQ(listing.line(1)->name(), "$c001 5a");
     EXPECT_EQ(theKern->regPC.get(), 0xC001);
