@@ -118,6 +118,11 @@ bool zelsimApp::keyPressed(const QWidget& receiver, const QKeyEvent& key) {
     // F2 that is held a little too long after stopping a run must not open the Find dialog.
     if (receiver.window() != mainFrame.get() || (key.key() == Qt::Key_F2 && key.isAutoRepeat()))
         return false;
+    // Qt knows this key for closing a window on some desktops only.
+    if (key.keyCombination() == (Qt::CTRL | Qt::Key_F4) && activeWindow()) {
+        activeWindow()->close();
+        return true;
+    }
     return send(acceleratorCommand(key.keyCombination()));
 }
 

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace zelsim {
 
 class Search::Dialog final : public QDialog {
@@ -56,14 +58,14 @@ private:
         optionBoxes.emplace_back(box, flag);
     }
 
-    QPushButton* addButton(const char* label, void (Search::*action)()) {
+    QPushButton* addButton(const char* label, const std::function<void(Search&)>& action) {
         QPushButton* button = buttons->addButton(label, QDialogButtonBox::ActionRole);
         button->setEnabled(!wantedField->text().isEmpty());
         connect(wantedField, &QLineEdit::textChanged, button,
                 [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
         connect(button, &QPushButton::clicked, this, [this, action] {
             handOver();
-            (search.*action)();
+            action(search);
         });
         return button;
     }

@@ -116,7 +116,7 @@ TEST_F(Editor, SavesUnderANewNameAndKeepsTheTextWhenItCanNot) {
     EXPECT_EQ(readFile("fresh.asm"), "\r\nx\r\n");
     EXPECT_EQ(editor.windowTitle(), "fresh.asm");
     EXPECT_EQ(findOrOpenEditor("./FRESH.ASM"), &editor);
-    EXPECT_TRUE(editor.close());
+    key(Qt::Key_F4, Qt::ControlModifier);
 
     script.expectBox("The file \"none.asm\" can not be opened.");
     openEditor("none.asm");
