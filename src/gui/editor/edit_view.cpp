@@ -1,6 +1,7 @@
 #include "gui/editor/edit_view.h"
 
 #include "gui/application.h"
+#include "gui/list/columns.h"
 
 #include <QMdiArea>
 #include <QScrollBar>
@@ -9,7 +10,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr int tabWidth = 8;
 constexpr int leastColumns = 56;
 constexpr int mostColumns = 80;
 constexpr int initialRows = 20;

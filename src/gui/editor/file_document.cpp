@@ -1,5 +1,6 @@
 #include "gui/editor/file_document.h"
 
+#include "gui/list/columns.h"
 #include "platform/files.h"
 
 #include <QPlainTextDocumentLayout>
@@ -14,7 +15,6 @@ namespace zelsim {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t tabWidth = 8;
 
 /// The line end before a line, where it is not the file's usual one. As part of the format it follows undo and redo.
 constexpr int oddLineEnd = QTextFormat::UserProperty;

@@ -3,6 +3,7 @@
 #include "core/frontend.h"
 #include "core/texts.h"
 #include "gui/dialogs/modal_dialog.h"
+#include "gui/list/columns.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -16,7 +17,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr int tabWidth = 8;
 constexpr int pointSize = 10;
 constexpr qreal marginInMillimetres = 15;
 
@@ -31,13 +31,6 @@ qsizetype fittingLength(QStringView text, int charsPerLine) {
             return length;
     }
     return text.size();
-}
-
-QString expandTabs(const QString& row) {
-    QString expanded;
-    for (const QChar c : row)
-        expanded += c == '\t' ? QString(tabWidth - expanded.size() % tabWidth, ' ') : QString(c);
-    return expanded;
 }
 
 QFont printerFont(const QTextDocument& text, const QPrinter& printer) {
@@ -76,7 +69,8 @@ int OwnPrintOut::pageCount() const { return static_cast<int>((rows.size() + line
 
 QStringList OwnPrintOut::rowsOfPage(int page) const {
     QStringList result = rows.mid((page - 1) * linesPerPage, linesPerPage);
-    std::ranges::transform(result, result.begin(), expandTabs);
+    for (QString& row : result)
+        row = QString::fromStdString(expandTabs(row.toStdString()));
     return result;
 }
 

@@ -7,8 +7,6 @@ namespace zelsim {
 
 namespace {
 
-constexpr int tabWidth = 8;
-
 int advance(int column, char byte) {
     if (byte == '\t')
         return column + tabWidth - column % tabWidth;

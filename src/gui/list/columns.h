@@ -6,6 +6,8 @@
 
 namespace zelsim {
 
+inline constexpr int tabWidth = 8;
+
 int columnCount(std::string_view text);
 std::string expandTabs(std::string_view text);
 
