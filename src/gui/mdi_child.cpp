@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 
 #include <utility>
 
@@ -15,6 +16,7 @@ zelsimMDIChild::zelsimMDIChild(const std::string& title, Icon icon, QWidget* cli
     if (client)
         setWidget(client);
     setWindowIcon(loadIcon(icon));
+    systemMenu()->actions().constLast()->setShortcuts({Qt::CTRL | Qt::Key_F4, Qt::CTRL | Qt::Key_W}); // Close
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates /*before*/, Qt::WindowStates now) { stateChanged(now); });
 }

@@ -59,6 +59,13 @@ TEST_F(OpenFile, MachineCodeReplacesTheListingAndSetsThePcAndTheTitle) {
     EXPECT_EQ(app->frame().cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(OpenFile, TheTitleOutlastsAMaximizedWindow) {
+    app->activeWindow()->showMaximized();
+    open("prog.s19");
+    app->activeWindow()->showNormal();
+    EXPECT_TRUE(app->frame().windowTitle().endsWith("/prog.s19"));
+}
+
 TEST_F(OpenFile, WithoutAResetVectorThePcIsC000AlsoAfterAReset) {
     for (const bool reset : {false, true}) {
         if (reset)

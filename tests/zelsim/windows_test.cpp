@@ -1,5 +1,6 @@
 // What all MDI windows share: their life, their commands, their place and their repainting.
 #include "gui/message_box.h"
+#include "gui/program/listing_window.h"
 #include "support/app_fixture.h"
 
 #include <QLineEdit>
@@ -34,9 +35,8 @@ TEST_F(Windows, RefuseToCloseOnlyDuringARun) {
     duringARun([&] { plain->close(); });
     ASSERT_TRUE(plain && plain->isVisible());
 
-    plain->close();
+    key(Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(app->findWindow<QLineEdit>(), nullptr);
-    settle();
     EXPECT_FALSE(plain);
     EXPECT_EQ(app->activeWindow()->windowTitle(), "CPU registers");
 }
@@ -91,10 +91,12 @@ TEST_F(Windows, NewOnesTakeAFreePlaceAndStayInsideTheArea) {
 TEST_F(Windows, AWideListingMakesDoWithTheRoomBesideItsSource) {
     app->activeWindow()->close();
     send(Cmd::New);
-    type(" NOP ;" + std::string(80, '-') + std::string(30, '\n'));
+    type('*' + std::string(80, '-') + std::string(19, '\n') + " NOP" + std::string(10, '\n'));
     send(Cmd::Assemble);
     ASSERT_EQ(app->windows().size(), 3);
     expectSideBySide();
+    // The scroll bar that it needs now must not hide the line of the PC.
+    EXPECT_TRUE(window<ListWindow>().isInFullView(*window<ListWindow>().line(19)));
 }
 
 TEST_F(Windows, TheWindowMenuArrangesThemAndLeavesIconsFree) {

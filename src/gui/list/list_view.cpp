@@ -106,6 +106,13 @@ void ListView::countRows() {
     list.setRows(height / lineHeight, height / lineHeight + (partialRow ? 1 : 0));
 }
 
+// Qt would add the scroll bars a little later, over a row that had been scrolled into view meanwhile.
+void ListView::showEvent(QShowEvent* /*event*/) {
+    followList();
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    event(&layoutRequest);
+}
+
 void ListView::resizeEvent(QResizeEvent* /*event*/) {
     // An iconized window has no client area worth the name, and a closed one must take no further models.
     if (!list.isMinimized() && list.isOpen())
