@@ -107,6 +107,7 @@ OwnPrinter::OwnPrinter() : QPrinter(HighResolution) {
     setPageMargins(QMarginsF() + marginInMillimetres, QPageLayout::Millimeter);
 }
 
+// On a machine without printers Qt logs a complaint, but the dialog works: it sets up the page of the PDF file.
 void OwnPrinter::setUp(QWidget* owner) { QPageSetupDialog(this, dialogParent(owner)).exec(); }
 
 void OwnPrinter::print(const QTextDocument& text, const QString& title, QWidget* owner) {

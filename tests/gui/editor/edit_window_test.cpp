@@ -1,6 +1,7 @@
 #include "gui/editor/edit_window.h"
 
 #include "cpu/kern.h"
+#include "gui/editor/printing.h"
 #include "gui/program/listing_window.h"
 #include "platform/files.h"
 #include "platform/profile.h"
@@ -125,6 +126,13 @@ TEST_F(Editor, SavesUnderANewNameAndKeepsTheTextWhenItCanNot) {
 
 TEST_F(Editor, PrintsThroughTheDialogAndFollowsTheFont) {
     EditWindow& editor = open("a.asm", " nop\n");
+    script.expectDialog("Page Setup", [](QDialog& dialog) {
+        press(dialog, "Landscape");
+        press(dialog, "OK");
+    });
+    send(Cmd::PrinterSetup);
+    EXPECT_EQ(app->printer->pageLayout().orientation(), QPageLayout::Landscape);
+
     script.expectDialog("Print", [](QDialog& dialog) {
         field<QComboBox>(dialog, "Name:").setCurrentText("Print to File (PDF)");
         field<QLineEdit>(dialog, "Output file:").setText(QDir().absoluteFilePath("a.pdf"));
