@@ -75,6 +75,8 @@ QAction* zelsimDecoratedMDIFrame::makeAction(const MenuItem& item, QWidget* pare
     auto* action = new QAction(toQt(item.text), parent);
     action->setStatusTip(item.hint);
     action->setData(static_cast<int>(item.command));
+    // The pointer rests on the Step button, whose hint would keep hiding the condition codes.
+    connect(action, &QAction::triggered, statusBar(), &QStatusBar::clearMessage);
     // Queued, so that a run does not start while the menu or the button is still handling its click.
     connect(
         action, &QAction::triggered, this, [command = item.command] { theApp->send(command); }, Qt::QueuedConnection);

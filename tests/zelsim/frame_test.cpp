@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace zelsim {
@@ -140,13 +141,16 @@ TEST_F(Frame, ARunShowsInTheStatusBarTheButtonsAndTheCursor) {
     EXPECT_EQ(app->mdiClient->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(Frame, AboutShowsTheVersion) {
+TEST_F(Frame, TheAboutButtonShowsItsHintAndThenTheVersion) {
     script.expectDialog("About the ZEL 68HC11 simulator...", [](QDialog& dialog) {
         EXPECT_THAT(dialog.findChildren<QLabel*>(),
                     Contains(testing::Property(&QLabel::text, "ZEL 68HC11 simulator 3.06")));
     });
+    button(Cmd::About).showStatusText(&app->frame());
+    EXPECT_EQ(app->frame().statusBar()->currentMessage(), "Information about the ZEL 68HC11 simulator.");
     button(Cmd::About).trigger();
     settle();
+    EXPECT_EQ(app->frame().statusBar()->currentMessage(), "");
 }
 
 } // namespace
