@@ -11,10 +11,15 @@ namespace zelsim {
 ConnectionPlan::ConnectionPlan(COMComponentClient& client, const COMComponent& component, int window)
     : client(client), window(window) {
     for (const ModelKind& kind : modelKinds)
-        for (const Ref<IUnknown>& object : component.models(kind.iid))
-            if (query<IUnknown>(*object, kind.iid))
-                if (const auto description = query<IModelDescription>(*object))
-                    add(*description);
+        if (const auto enumerator = component.models(kind.iid))
+            addAll(*enumerator, kind);
+}
+
+void ConnectionPlan::addAll(IEnumUnknown& enumerator, const ModelKind& kind) {
+    while (const auto object = nextModel(enumerator))
+        if (query<IUnknown>(*object, kind.iid))
+            if (const auto description = query<IModelDescription>(*object))
+                add(*description);
 }
 
 void ConnectionPlan::add(IModelDescription& description) {

@@ -4,6 +4,8 @@
 
 #include "com/client/component_client.h"
 
+#include <vector>
+
 namespace zelsim {
 
 class ConnectionPlan {
@@ -35,6 +37,7 @@ private:
         ModelRef chosenNode;
     };
 
+    void addAll(IEnumUnknown& enumerator, const ModelKind& kind);
     void add(IModelDescription& description);
     [[nodiscard]] bool hasLine(int line) const { return line >= 0 && line < std::ssize(records); }
     [[nodiscard]] const ModelKind* kindOf(int line) const { return hasLine(line) ? records[line].kind : nullptr; }

@@ -47,6 +47,7 @@ TMDICOMComponent::TMDICOMComponent(COMComponentClient& client, COMComponent comp
       number(client.nextWindowNumber()) {
     setWindowTitle(toQt(this->component.name() + '(' + std::to_string(number) + ')'));
     commands.add(Cmd::Connect, [this] { runConnectionDialog(); });
+    client.connectFrequency(number, this->component); // A component may need the frequency to build its window.
     extendSystemMenu();
     embedComponent();
 }
@@ -72,8 +73,6 @@ void TMDICOMComponent::embedComponent() {
     if (!area->layout())
         area->fillWith(*handle);
 }
-
-void TMDICOMComponent::opened() { client.connectFrequency(number, component); }
 
 void TMDICOMComponent::closed() { client.disconnectWindow(number); }
 

@@ -15,7 +15,6 @@ public:
     TMDICOMComponent(COMComponentClient& client, COMComponent component);
 
 protected:
-    void opened() override;
     void closed() override;
     void iconizedChanged(bool iconized) override;
 

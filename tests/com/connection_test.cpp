@@ -193,6 +193,12 @@ TEST_F(Connection, FrequencyModelsGetTheBaseFrequencyOnEveryChangeOfTheCounter) 
     EXPECT_THAT(first.takeReceived(), ElementsAre(50, 2000000, 2000000));
     EXPECT_THAT(second.takeReceived(), ElementsAre(50, 2000000, 2000000));
     EXPECT_THAT(unused.takeReceived(), IsEmpty());
+
+    const auto timeless = makeObject<FakeComponent>();
+    client->connectFrequency(3, timeless->handle());
+    timeless->enumerates = false;
+    client->connectFrequency(4, timeless->handle());
+    EXPECT_THAT(first.takeReceived(), ElementsAre(2000000)) << "once, for the enumeration that succeeded";
 }
 
 TEST_F(Connection, TheCycleCounterIsWatchedOnlyWhileAModelListens) {

@@ -3,6 +3,7 @@
 #include "cpu/clock.h"
 #include "cpu/kern.h"
 #include "cpu/memory.h"
+#include "debug/ui_model_manager.h"
 #include "platform/com/loader.h"
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -111,6 +112,46 @@ TEST_F(ComponentMenu, ReportsAComponentThatCanNotBeCreated) {
         send(componentCommand(number));
     }
     EXPECT_EQ(windowTitles(), titles);
+}
+
+TEST_F(ComponentMenu, AComponentInPlainCFindsEverySlotIdentifierAndWidth) {
+    const std::string classId = toString(Guid{});
+    startWith(component("Plain", classId) + "[CLSID\\" + classId + "\\InprocServer32]\n@=" PLAIN_COMPONENT "\n");
+    const ServerLibrary library(PLAIN_COMPONENT);
+    auto* const takeCalls = library.find<const char*()>("takeCalls");
+    auto* const changeModel = library.find<std::int32_t(int, std::int64_t)>("changeModel");
+
+    send(componentCommand(1));
+    EXPECT_STREQ(takeCalls(), "clock.SetValue(2000000) Plain.SetParentWindow(1) Plain.GetWindowHandle(0) ");
+
+    const std::array<std::string, 4> nodes{"PA0", "B", "Y", "PE1"};
+    for (const std::string& node : nodes)
+        theUIModelManager->lookup(node)->set(node == "PA0" ? 1 : 0x80008090);
+    script.expectDialog("Connect COM component: Plain", [](QDialog& dialog) {
+        wire(dialog, "bit <Bit>", "PA0");
+        wire(dialog, "byte <Byte>", "register B");
+        wire(dialog, "word <Word>", "register Y");
+        wire(dialog, "long <32-bits>", "PE1");
+        press(dialog, "OK");
+    });
+    send(Cmd::Connect);
+    EXPECT_STREQ(takeCalls(), "bit.SetValue(1) byte.SetValue(144) word.SetValue(-32624) long.SetValue(-2147450736) ");
+
+    const std::array<std::uint32_t, 4> values{0, 0xFE, 0xFEDC, 0xFEDCBA98};
+    for (int model = 0; model < std::ssize(nodes); ++model) {
+        EXPECT_EQ(changeModel(model, values.at(model)), 0);
+        EXPECT_EQ(theUIModelManager->lookup(nodes.at(model))->get(), values.at(model));
+    }
+    takeCalls();
+    changeModel(4, 4'000'000'000);
+    EXPECT_STREQ(takeCalls(), "clock.SetValue(4000000000) ");
+
+    EXPECT_EQ(library.find<std::int32_t(int)>("closeModel")(1), 0);
+    app->activeWindow()->close();
+    settle();
+    EXPECT_THAT(splitWords(takeCalls()), testing::UnorderedElementsAre("clock.Unadvise(0)", "bit.Unadvise(0)",
+                                                                       "word.Unadvise(0)", "long.Unadvise(0)"));
+    EXPECT_EQ(library.find<Status()>("DllCanUnloadNow")(), Status::Ok);
 }
 
 /// The real library, registered as a user does it.

@@ -11,13 +11,6 @@ constexpr std::uint32_t severityAndCode = 0x800FFFFF;
 
 std::string textOf(const char* text) { return text ? text : ""; }
 
-Ref<IUnknown> next(IEnumUnknown& enumerator) {
-    return receive<IUnknown>([&](IUnknown** out) {
-        const Status status = enumerator.Next(1, out, nullptr);
-        return static_cast<std::uint32_t>(status) & severityAndCode ? Status::Failed : Status::Ok;
-    });
-}
-
 } // namespace
 
 std::optional<COMComponent> COMComponent::createFromClsidText(std::string_view text) {
@@ -29,16 +22,8 @@ std::optional<COMComponent> COMComponent::createFromClsidText(std::string_view t
 
 std::string COMComponent::name() const { return textOf(object->GetName()); }
 
-std::vector<Ref<IUnknown>> COMComponent::models(const Guid& kind, std::size_t limit) const {
-    const auto enumerator = receive<IEnumUnknown>([&](IEnumUnknown** out) { return object->EnumModels(kind, out); });
-    std::vector<Ref<IUnknown>> found;
-    while (enumerator && found.size() < limit) {
-        Ref<IUnknown> model = next(*enumerator);
-        if (!model)
-            break;
-        found.push_back(std::move(model));
-    }
-    return found;
+Ref<IEnumUnknown> COMComponent::models(const Guid& kind) const {
+    return receive<IEnumUnknown>([&](IEnumUnknown** out) { return object->EnumModels(kind, out); });
 }
 
 QWidget* COMComponent::embedIn(QWidget& parent) const {
@@ -46,6 +31,13 @@ QWidget* COMComponent::embedIn(QWidget& parent) const {
     object->SetParentWindow(&parent);
     object->GetWindowHandle(&handle);
     return handle;
+}
+
+Ref<IUnknown> nextModel(IEnumUnknown& enumerator) {
+    return receive<IUnknown>([&](IUnknown** out) {
+        const Status status = enumerator.Next(1, out, nullptr);
+        return static_cast<std::uint32_t>(status) & severityAndCode ? Status::Failed : Status::Ok;
+    });
 }
 
 std::string modelName(IModelDescription& description) { return textOf(description.GetName()); }

@@ -4,10 +4,8 @@
 #include "com/interfaces.h"
 #include "platform/com/ref.h"
 
-#include <limits>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zelsim {
 
@@ -19,9 +17,8 @@ public:
 
     [[nodiscard]] std::string name() const;
 
-    /// The first objects that the component enumerates for a value interface.
-    [[nodiscard]] std::vector<Ref<IUnknown>> models(const Guid& kind,
-                                                    std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
+    /// Enumerates the models that have the value interface `kind`.
+    [[nodiscard]] Ref<IEnumUnknown> models(const Guid& kind) const;
 
     /// Has the component put its window in `parent`, and answers the handle that it gives.
     QWidget* embedIn(QWidget& parent) const;
@@ -30,6 +27,8 @@ private:
     Ref<IModelComponent> object;
 };
 
+/// Empty after the last.
+Ref<IUnknown> nextModel(IEnumUnknown& enumerator);
 std::string modelName(IModelDescription& description);
 
 } // namespace zelsim

@@ -9,12 +9,13 @@ namespace zelsim {
 COMComponentClient::COMComponentClient() : frequencyConnection(std::make_unique<ControlBasisFrequentie>()) {}
 
 void COMComponentClient::connectFrequency(int window, const COMComponent& component) {
-    for (const Ref<IUnknown>& object : component.models(IFreqSyncModel::iid, 1)) {
-        if (const auto model = query<IFreqSyncModel>(*object)) {
+    const auto enumerator = component.models(IFreqSyncModel::iid);
+    if (!enumerator)
+        return;
+    if (const auto object = nextModel(*enumerator))
+        if (const auto model = query<IFreqSyncModel>(*object))
             frequencyConnection.connect(window, *model);
-            frequencyConnection.nodeModel().set(cyclesPerSecond);
-        }
-    }
+    frequencyConnection.nodeModel().set(cyclesPerSecond);
 }
 
 void COMComponentClient::connect(int window, IUnknown& model, const ModelKind& kind, AUIModel& node) {
