@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QVBoxLayout>
 
 namespace zelsim {
 
@@ -28,15 +27,22 @@ public:
 
     void fillWith(QWidget& window) {
         wanted = declaredSize(window);
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins({});
-        box->addWidget(&window);
+        filling = &window;
+        resize(wanted);
         window.show();
     }
 
     [[nodiscard]] QSize sizeHint() const override { return wanted; }
 
 private:
+    // Iconizing squeezes the area to nothing. The component's window keeps its size then, so that it can still be
+    // drawn.
+    void resizeEvent(QResizeEvent* /*event*/) override {
+        if (filling && !size().isEmpty())
+            filling->setGeometry(rect());
+    }
+
+    QPointer<QWidget> filling;
     QSize wanted = sizeWithoutComponentWindow;
 };
 
@@ -80,7 +86,8 @@ void TMDICOMComponent::runConnectionDialog() { COMConnectionDialog(client, compo
 
 // An iconized window is only a title bar, so its icon is where the component can show itself.
 void TMDICOMComponent::iconizedChanged(bool iconized) {
-    setWindowIcon(iconized && componentWindow ? QIcon(componentWindow->grab()) : loadIcon(Icon::Component));
+    const QPixmap picture = iconized && componentWindow ? componentWindow->grab() : QPixmap();
+    setWindowIcon(picture.isNull() ? loadIcon(Icon::Component) : QIcon(picture));
 }
 
 void TMDICOMComponent::showPopupMenu(const QPoint& globalPosition) {

@@ -332,6 +332,22 @@ TEST_F(ComponentWindow, OffersConnectInItsMenusUnlessIconized) {
     QTest::keyClick(&window, Qt::Key_F10);
 }
 
+TEST_F(ComponentWindow, ShowsTheComponentInItsIconWhileIconized) {
+    TMDICOMComponent& window = open();
+    const auto icon = [&window] { return window.windowIcon().pixmap(16).toImage(); };
+    const QImage usual = icon();
+    face->setAutoFillBackground(true);
+    face->setPalette(QColor(Qt::red));
+    window.showMinimized();
+    settle();
+    ASSERT_FALSE(icon().isNull());
+    EXPECT_EQ(icon().pixelColor(icon().rect().center()), QColor(Qt::red));
+    window.showNormal();
+    settle();
+    EXPECT_EQ(icon(), usual);
+    EXPECT_EQ(face->size(), QSize(333, 111));
+}
+
 TEST_F(ComponentWindow, ForwardsTheComponentsOwnSystemCommands) {
     TMDICOMComponent& window = open();
     for (const int command : {24001, 24100, 24101}) {
