@@ -6,6 +6,8 @@ launcher=$1
 home=$(mktemp -d)
 export HOME=$home XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home XDG_CACHE_HOME=$home XDG_RUNTIME_DIR=$home
 export QT_QPA_PLATFORM=xcb
+# On X11 Qt loads libdbus, which leaks. The tests on the offscreen platform look for our own leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 cd "$home"
 simulator=
 finish() {
