@@ -22,16 +22,18 @@ void Application::adopt(std::unique_ptr<zelsimMDIChild> owned) {
     for (const zelsimMDIChild* other : openWindows)
         taken.push_back(other->geometry());
     const bool sized = window->testAttribute(Qt::WA_Resized);
-    const QSize givenSize = window->size();
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const QRect given = window->geometry();
 
     window->state = zelsimMDIChild::State::Open;
     openWindows.push_back(window);
     mdiClient->addSubWindow(window, window->windowFlags());
     window->ensurePolished();
     const QSize area = mdiClient->maximumViewportSize();
-    const QSize size = (sized ? givenSize : window->sizeHint()).boundedTo(area).expandedTo(window->minimumSizeHint());
+    const QSize size =
+        (sized ? given.size() : window->sizeHint()).boundedTo(area).expandedTo(window->minimumSizeHint());
     const bool scrolls = qobject_cast<QAbstractScrollArea*>(window->widget()) != nullptr;
-    window->setGeometry(findPlace(size, scrolls ? area.width() / 2 : size.width(), area, taken));
+    window->setGeometry(placed ? given : findPlace(size, scrolls ? area.width() / 2 : size.width(), area, taken));
     window->show();
     window->bringToTop();
     window->opened();

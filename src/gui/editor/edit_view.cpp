@@ -12,7 +12,9 @@ namespace {
 
 constexpr int leastColumns = 56;
 constexpr int mostColumns = 80;
-constexpr int initialRows = 20;
+constexpr int leastRows = 12;
+constexpr int mostRows = 40;
+constexpr int roomForOthers = 390; // pixels: the command window above, the IO box below
 
 } // namespace
 
@@ -33,8 +35,10 @@ QSize OwnEditFile::sizeHint() const {
     // The larger half of the area is left for the listing.
     const int charWidth = std::max(fontMetrics().horizontalAdvance(' '), 1);
     const int columns = std::clamp(theApp->mdiClient->width() * 2 / 5 / charWidth, leastColumns, mostColumns);
+    const int lineHeight = std::max(fontMetrics().lineSpacing(), 1);
+    const int rows = std::clamp((theApp->mdiClient->height() - roomForOthers) / lineHeight, leastRows, mostRows);
     return {charWidth * columns + verticalScrollBar()->sizeHint().width(),
-            fontMetrics().lineSpacing() * initialRows + horizontalScrollBar()->sizeHint().height()};
+            lineHeight * rows + horizontalScrollBar()->sizeHint().height()};
 }
 
 void OwnEditFile::keyPressEvent(QKeyEvent* event) {

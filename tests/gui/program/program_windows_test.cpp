@@ -107,9 +107,11 @@ TEST_F(Program, AListingClosesUnderTheRunThatItStartedWhenItsDataIsWritten) {
 }
 
 TEST_F(Program, ANewAssemblyReplacesTheListingWithoutAWord) {
-    assemble(" nop\n org $c000\n inca\n");
+    const QRect place(30, 40, 300, 200);
+    assemble(" nop\n org $c000\n inca\n").setGeometry(place);
     theMemory->cell(0xC000).set(0); // Its message is still on its way.
     const ListWindow& listing = assemble(" org $c001\n decb\n");
+    EXPECT_EQ(listing.geometry(), place);
     EXPECT_EQ(listing.line(1)->name(), "$c001 5a");
     EXPECT_EQ(theKern->regPC.get(), 0xC001);
     EXPECT_THAT(windowTitles(), testing::Contains("prog.LST").Times(1));
