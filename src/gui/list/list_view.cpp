@@ -78,7 +78,8 @@ QSize ListView::sizeHint() const {
     const int rows = list.options.rows > 0 ? std::min(list.options.rows, lines) : lines;
     const int bar = rows < lines || list.mayGrow ? verticalScrollBar()->sizeHint().width() : 0;
     // One column to spare: for the caret, and for the tenth digit of the cycle counter.
-    const int columns = std::max(totalColumns() + 1, list.options.leastColumns);
+    const int spare = std::max(list.options.leastValueColumns - list.lines.valueWidth(), 0) + 1;
+    const int columns = std::max(totalColumns() + spare, list.options.leastColumns);
     return {qCeil(columns * charWidth) + 2 * margin + bar, std::max(rows, list.options.leastRows) * lineHeight};
 }
 

@@ -220,11 +220,11 @@ void AListWindow::setSuspended(bool on) {
 
 void AListWindow::resizeEvent(QResizeEvent* event) {
     zelsimMDIChild::resizeEvent(event);
-    endEdit(true);
+    acceptEditLater();
 }
 
 void AListWindow::iconizedChanged(bool iconized) {
-    endEdit(true);
+    acceptEditLater();
     setSuspended(iconized || !isOpen());
     invalidate();
 }

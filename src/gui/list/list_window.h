@@ -26,6 +26,7 @@ public:
         /// Room to open with for lines and values that are still to come.
         int leastRows = 1;
         int leastColumns = 0;
+        int leastValueColumns = 0;
         bool editable = false;
         bool multiSelect = false;
         /// The window asks createNextLine for lines as it scrolls.
@@ -109,6 +110,8 @@ protected:
     AListLine& insertQuietly(int index, std::unique_ptr<AListLine> line);
     void removeQuietly(AListLine& line);
 
+    [[nodiscard]] bool isEditing() const { return edited != nullptr; }
+
     void resizeEvent(QResizeEvent* event) override;
     void closed() override;
     void activationChanged(bool active) override;
@@ -155,6 +158,8 @@ private:
     bool startEdit(Caret caret);
     /// Answers whether an edit was open.
     bool endEdit(bool accept);
+    /// For the midst of a change of size or state, which a run that the edit starts would hold up halfway.
+    void acceptEditLater();
 
     const Options options;
     LineList lines;

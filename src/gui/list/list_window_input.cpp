@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -203,6 +204,11 @@ bool AListWindow::endEdit(bool accept) {
         line->changed();
     }
     return true;
+}
+
+void AListWindow::acceptEditLater() {
+    if (edited)
+        QTimer::singleShot(0, this, [this] { endEdit(true); });
 }
 
 } // namespace zelsim

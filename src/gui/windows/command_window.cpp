@@ -4,6 +4,7 @@
 #include "gui/application.h"
 #include "gui/qt_text.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace zelsim {
@@ -95,6 +96,15 @@ void CommandWindow::execute(std::string text) {
 void CommandWindow::showInputLine() {
     setCurrent(*lastLine());
     makeVisible(*lastLine());
+}
+
+// Elsewhere Enter opens an edit, and only a second Enter would repeat the last command.
+void CommandWindow::keyDown(const QKeyEvent& key) {
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (enter && !isEditing() && current() == lastLine())
+        execute("");
+    else
+        AListWindow::keyDown(key);
 }
 
 void CommandWindow::activationChanged(bool active) {

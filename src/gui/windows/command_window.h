@@ -20,6 +20,7 @@ public:
     [[nodiscard]] bool canClose() override;
 
 private:
+    void keyDown(const QKeyEvent& key) override;
     void activationChanged(bool active) override;
 
     void dropOldLines();

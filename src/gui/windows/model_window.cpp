@@ -13,6 +13,7 @@ namespace zelsim {
 namespace {
 
 constexpr int columnsForLabelledByteInBinary = 25;
+constexpr int columnsForMillivolts = 4;
 
 /// One item to remove the only one, or two items for several: to choose among them, and to remove them all.
 struct RemovalItems {
@@ -59,7 +60,11 @@ void ModelLine::listen() {
 }
 
 ModelWindow::ModelWindow(const std::string& title, Icon icon, int rows, bool growing)
-    : RadixWindow(title, icon, {.rows = rows, .leastColumns = columnsForLabelledByteInBinary, .growing = growing}) {
+    : RadixWindow(title, icon,
+                  {.rows = rows,
+                   .leastColumns = columnsForLabelledByteInBinary,
+                   .leastValueColumns = columnsForMillivolts,
+                   .growing = growing}) {
     followRunStart([this] { clearHits(); });
     follow(theUIModelManager->breakpointsChanged, [this] { invalidate(); });
     follow(theUIModelManager->breakpointHit, [this] { invalidate(); });

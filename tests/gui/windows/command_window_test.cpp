@@ -29,7 +29,7 @@ TEST_F(CommandWindowTest, ExecutesRepeatsAndReusesCommands) {
     const int typedLine = console.numberOfLines() - 3;
 
     theKern->regA.set(0x34);
-    type("\n\n");
+    type("\n");
     EXPECT_THAT(lastLines(3), ElementsAre("ZELSIM11> |a", ">|register A = $34.", "ZELSIM11> |"));
 
     console.setCurrent(*console.line(typedLine));
@@ -91,6 +91,16 @@ TEST_F(CommandWindowTest, ACommandCanBeTypedIntoAFloodOfOutput) {
     type("run c000\n");
     EXPECT_EQ(theKern->regA.get(), 0x77);
     EXPECT_EQ(console.numberOfLines(), 300);
+}
+
+TEST_F(CommandWindowTest, ARunThatMaximizingSetsOffWaitsUntilTheWindowHasItsSize) {
+    theMemory->setWord(0xC000, 0x20FE); // BRA *
+    int widthInRun = 0;
+    duringNextRun([&] { widthInRun = console.width(); });
+    type("run c000");
+    console.showMaximized();
+    settle();
+    EXPECT_EQ(widthInRun, console.width());
 }
 
 TEST_F(CommandWindowTest, ClosesOnlyWithTheProgram) {

@@ -7,6 +7,7 @@
 #include "support/list_fixture.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace zelsim {
 namespace {
@@ -53,6 +54,14 @@ TEST_F(RegisterWindowTest, TheViewMenuOpensEachSetAtItsFullSize) {
         EXPECT_EQ(namesOf(activeList()).front(), first);
         EXPECT_EQ(namesOf(activeList()).back(), last);
     }
+}
+
+TEST_F(RegisterWindowTest, AnalogPinsOpenWithRoomForTheirHighestVoltage) {
+    send(Cmd::PortEPins);
+    click(0);
+    type("5000\n");
+    EXPECT_EQ(activeList().line(0)->valueText(), "5000");
+    EXPECT_EQ(activeList().view().horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(RegisterWindowTest, ValuesAreShownAndEditedInTheLinesOwnSystem) {
