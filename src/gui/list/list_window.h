@@ -103,6 +103,9 @@ protected:
 
     /// Gets the characters too.
     virtual void keyDown(const QKeyEvent& key);
+    virtual void insertPressed() {}
+    /// Called only while a line is selected.
+    virtual void deletePressed() {}
     /// The line is the one under the mouse, or else the nearest.
     virtual void doubleClick(AListLine& line, bool onLine);
 

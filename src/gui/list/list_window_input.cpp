@@ -45,6 +45,13 @@ void AListWindow::keyDown(const QKeyEvent& key) {
     case Qt::Key_Space:
         toggleInAddMode();
         break;
+    case Qt::Key_Insert:
+        insertPressed();
+        break;
+    case Qt::Key_Delete:
+        if (firstSelected())
+            deletePressed();
+        break;
     case Qt::Key_F8:
         selection.addMode |= selection.multiSelect && key.modifiers().testFlag(Qt::ShiftModifier);
         break;

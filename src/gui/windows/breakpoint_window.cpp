@@ -5,7 +5,6 @@
 #include "debug/ui_model_manager.h"
 #include "gui/dialogs/breakpoint_dialog.h"
 
-#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace zelsim {
@@ -29,7 +28,7 @@ public:
 
     // What is shown does not always read back: the model takes bare digits in its own system, and a unit for a count.
     [[nodiscard]] std::string editText() const override {
-        std::string text(condition.operatorText());
+        std::string text = std::string(condition.operatorText()) + ' ';
         if (radix == Radix::Decimal && model->radix != Radix::Decimal)
             text += '&';
         text += numberToString(condition.value, model->bitWidth(), radix);
@@ -119,14 +118,6 @@ PopupMenu BreakpointWindow::popupMenu() const {
     if (selected > 0)
         menu.add(selected == 1 ? Text::MenuRemoveBreakpoint : Text::MenuRemoveBreakpoints, Cmd::RemoveLineBreakpoints);
     return menu;
-}
-
-void BreakpointWindow::keyDown(const QKeyEvent& key) {
-    RadixWindow::keyDown(key);
-    if (key.key() == Qt::Key_Insert)
-        addBreakpoint();
-    else if (key.key() == Qt::Key_Delete)
-        removeBreakpoints();
 }
 
 void BreakpointWindow::addBreakpoint() {

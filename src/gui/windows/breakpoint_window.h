@@ -17,7 +17,8 @@ public:
 private:
     class BreakpointListLine;
 
-    void keyDown(const QKeyEvent& key) override;
+    void insertPressed() override { addBreakpoint(); }
+    void deletePressed() override { removeBreakpoints(); }
 
     [[nodiscard]] std::vector<BreakpointListLine*> allLines() const;
     void refill();

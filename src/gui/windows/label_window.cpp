@@ -5,7 +5,6 @@
 #include "debug/ui_model_manager.h"
 #include "gui/dialogs/set_label_dialog.h"
 
-#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace zelsim {
@@ -75,14 +74,6 @@ PopupMenu LabelWindow::popupMenu() const {
     if (const std::size_t selected = selectedLines().size(); selected > 0)
         menu.add(selected == 1 ? Text::MenuRemoveLabel : Text::MenuRemoveLabels, Cmd::RemoveLineLabels);
     return menu;
-}
-
-void LabelWindow::keyDown(const QKeyEvent& key) {
-    AListWindow::keyDown(key);
-    if (key.key() == Qt::Key_Insert)
-        addLabel();
-    else if (key.key() == Qt::Key_Delete && firstSelected())
-        removeLabels();
 }
 
 void LabelWindow::addLabel() { zelsimSetLabelDialog(this, firstSelected() ? firstSelected()->valueText() : "0").run(); }

@@ -17,7 +17,8 @@ public:
 private:
     class LabelListLine;
 
-    void keyDown(const QKeyEvent& key) override;
+    void insertPressed() override { addLabel(); }
+    void deletePressed() override { removeLabels(); }
     void catchUp() override;
 
     void labelsChanged();

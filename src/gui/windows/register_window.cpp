@@ -3,8 +3,6 @@
 #include "gui/qt_text.h"
 #include "gui/windows/register_dialogs.h"
 
-#include <QKeyEvent>
-
 namespace zelsim {
 
 namespace {
@@ -55,14 +53,6 @@ PopupMenu RegWindow::popupMenu() const {
     if (removed > 0)
         menu.add(removed == 1 ? Text::MenuAddRemovedLine : Text::MenuAddRemovedLines, Cmd::AddRemovedLines);
     return menu;
-}
-
-void RegWindow::keyDown(const QKeyEvent& key) {
-    ModelWindow::keyDown(key);
-    if (key.key() == Qt::Key_Insert)
-        addRemovedLines();
-    else if (key.key() == Qt::Key_Delete)
-        removeLines();
 }
 
 void RegWindow::doubleClick(AListLine& line, bool onLine) {

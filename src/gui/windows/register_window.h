@@ -15,7 +15,8 @@ public:
 
 private:
     [[nodiscard]] bool hasLineFor(AUIModel& model) const override;
-    void keyDown(const QKeyEvent& key) override;
+    void insertPressed() override { addRemovedLines(); }
+    void deletePressed() override { removeLines(); }
     void doubleClick(AListLine& line, bool onLine) override;
 
     void removeLines();
