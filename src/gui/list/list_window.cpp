@@ -15,6 +15,8 @@ AListWindow::AListWindow(const std::string& title, Icon icon, const Options& opt
     : zelsimMDIChild(title, icon), options(options), selection(lines, options.multiSelect),
       listView(new ListView(*this)), mayGrow(options.growing) {
     setWidget(listView);
+    acceptTimer.setSingleShot(true);
+    acceptTimer.callOnTimeout([this] { endEdit(true); });
     follow(theApp->fontChanged, [this] { listView->applyFont(); });
 }
 

@@ -12,6 +12,8 @@
 #include "gui/mdi_child.h"
 #include "gui/popup_menu.h"
 
+#include <QTimer>
+
 #include <list>
 
 namespace zelsim {
@@ -172,6 +174,7 @@ private:
     ListView* listView;
     std::list<Watcher<Bit>> watchers;
     FrameThrottle frame{[this] { refresh(); }};
+    QTimer acceptTimer;
     int top = 0;
     int fullRows = 0;
     /// With a last row that is partly hidden.

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -215,7 +214,7 @@ bool AListWindow::endEdit(bool accept) {
 
 void AListWindow::acceptEditLater() {
     if (edited)
-        QTimer::singleShot(0, this, [this] { endEdit(true); });
+        acceptTimer.start();
 }
 
 } // namespace zelsim

@@ -64,9 +64,10 @@ TEST_F(BreakpointWindowTest, AnEditReplacesTheCondition) {
 
 TEST_F(BreakpointWindowTest, AcceptingAnEditUnchangedChangesNothing) {
     command("br pe0 > 2500");
+    command("br x & 11");
     showRows(6);
     for (const Cmd radix : {Cmd::Binary, Cmd::Octal, Cmd::Decimal, Cmd::Hexadecimal}) {
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < 5; ++row) {
             click(row);
             send(radix);
             const Texts before = linesOf(activeList());

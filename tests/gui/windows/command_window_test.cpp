@@ -96,11 +96,11 @@ TEST_F(CommandWindowTest, ACommandCanBeTypedIntoAFloodOfOutput) {
 TEST_F(CommandWindowTest, ARunThatMaximizingSetsOffWaitsUntilTheWindowHasItsSize) {
     theMemory->setWord(0xC000, 0x20FE); // BRA *
     int widthInRun = 0;
-    duringNextRun([&] { widthInRun = console.width(); });
+    duringNextRun([&] { widthInRun = console.view().viewport()->width(); });
     type("run c000");
     console.showMaximized();
     settle();
-    EXPECT_EQ(widthInRun, console.width());
+    EXPECT_EQ(widthInRun, console.view().viewport()->width());
 }
 
 TEST_F(CommandWindowTest, ClosesOnlyWithTheProgram) {
