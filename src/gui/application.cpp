@@ -18,9 +18,9 @@ Application::~Application() { theApp = nullptr; }
 
 void Application::adopt(std::unique_ptr<zelsimMDIChild> owned) {
     zelsimMDIChild* window = owned.release();
-    std::vector<QRect> taken;
+    std::vector<Neighbour> neighbours;
     for (const zelsimMDIChild* other : openWindows)
-        taken.push_back(other->geometry());
+        neighbours.push_back({other->geometry(), other->mustStayClear()});
     const bool sized = window->testAttribute(Qt::WA_Resized);
     const bool placed = window->testAttribute(Qt::WA_Moved);
     const QRect given = window->geometry();
@@ -32,8 +32,7 @@ void Application::adopt(std::unique_ptr<zelsimMDIChild> owned) {
     const QSize area = mdiClient->maximumViewportSize();
     const QSize size =
         (sized ? given.size() : window->sizeHint()).boundedTo(area).expandedTo(window->minimumSizeHint());
-    const bool scrolls = qobject_cast<QAbstractScrollArea*>(window->widget()) != nullptr;
-    window->setGeometry(placed ? given : findPlace(size, scrolls ? area.width() / 2 : size.width(), area, taken));
+    window->setGeometry(placed ? given : findPlace(size, window->scrolls(), area, neighbours));
     window->show();
     window->bringToTop();
     window->opened();

@@ -3,6 +3,7 @@
 #include "gui/application.h"
 #include "gui/qt_text.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -31,6 +32,8 @@ void zelsimMDIChild::discard() {
     theApp->retire(*this);
     closed();
 }
+
+bool zelsimMDIChild::scrolls() const { return qobject_cast<QAbstractScrollArea*>(widget()) != nullptr; }
 
 void zelsimMDIChild::bringToTop() {
     if (!isOpen())

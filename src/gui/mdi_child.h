@@ -25,6 +25,10 @@ public:
     [[nodiscard]] bool isOpen() const { return state == State::Open; }
     [[nodiscard]] bool isActive() const { return wasActive; }
 
+    [[nodiscard]] bool scrolls() const;
+    /// New windows avoid this one at almost any price. A lab panel is of use only when all of it shows.
+    [[nodiscard]] virtual bool mustStayClear() const { return !scrolls(); }
+
     /// Makes this the active window; an iconized one stays so.
     void bringToTop();
     /// The same, but an iconized one is restored.

@@ -9,54 +9,78 @@ namespace zelsim {
 namespace {
 
 constexpr int cascadeStep = 24;
+constexpr double clearWeight = 20;
+/// Halving a window is about as bad as hiding a fifth of one that scrolls.
+constexpr double shrinkWeight = 0.08;
+/// Among more windows there is no gap worth the search.
+constexpr std::size_t crowd = 10;
 
-/// The share of each other window that is covered, squared: a corner of several is better than the whole of one.
-double harm(const QRect& place, const std::vector<QRect>& taken) {
+double surface(QSize size) { return 1.0 * size.width() * size.height(); }
+
+/// The share of each neighbour that is covered, squared: a corner of several is better than the whole of one.
+double harm(const QRect& place, const std::vector<Neighbour>& neighbours) {
     double sum = 0;
-    for (const QRect& other : taken) {
-        const QRect covered = place & other;
-        if (covered.isEmpty())
-            continue;
-        const double share = 1.0 * covered.width() * covered.height() / other.width() / other.height();
-        sum += share * share;
+    for (const Neighbour& other : neighbours) {
+        if (const QRect covered = place & other.place; !covered.isEmpty()) {
+            const double share = surface(covered.size()) / surface(other.place.size());
+            sum += share * (other.mustStayClear ? clearWeight : share);
+        }
     }
     return sum;
 }
 
-QRect leastHarmfulPlace(QSize window, QSize area, const std::vector<QRect>& taken) {
-    const QSize room = (area - window).expandedTo({0, 0});
-    std::set<int> columns{0, room.width()};
-    std::set<int> rows{0, room.height()};
-    for (const QRect& other : taken) {
-        for (const int x : {other.right() + 1, other.left() - window.width(), other.left() + cascadeStep})
-            columns.insert(std::clamp(x, 0, room.width()));
-        for (const int y : {other.bottom() + 1, other.top() - window.height(), other.top() + cascadeStep})
-            rows.insert(std::clamp(y, 0, room.height()));
+/// One direction of the search: where the neighbours begin and end along it.
+struct Axis {
+    [[nodiscard]] std::set<int, std::greater<>> lengths(int wanted, int least) const {
+        std::set<int, std::greater<>> found{wanted};
+        for (const auto& [begin, end] : spans)
+            for (const int gap : {begin, room - end})
+                if (gap >= least && gap < wanted)
+                    found.insert(gap);
+        return found;
     }
 
-    QPoint best;
-    double least = std::numeric_limits<double>::max();
-    for (const int y : rows)
-        for (const int x : columns)
-            if (const double cost = harm({QPoint(x, y), window}, taken); cost < least) {
-                least = cost;
-                best = {x, y};
-            }
-    return {best, window};
-}
+    [[nodiscard]] std::set<int> starts(int length) const {
+        const int last = std::max(room - length, 0);
+        std::set<int> found{0, last};
+        for (const auto& [begin, end] : spans)
+            for (const int start : {end, begin - length, begin + cascadeStep})
+                found.insert(std::clamp(start, 0, last));
+        return found;
+    }
+
+    int room;
+    std::vector<std::pair<int, int>> spans{};
+};
 
 } // namespace
 
-QRect findPlace(QSize window, int leastWidth, QSize area, const std::vector<QRect>& taken) {
-    std::set<int, std::greater<>> widths{window.width()};
-    for (const QRect& other : taken)
-        for (const int gap : {other.left(), area.width() - other.right() - 1})
-            if (gap >= leastWidth && gap < window.width())
-                widths.insert(gap);
-    for (const int width : widths)
-        if (const QRect place = leastHarmfulPlace({width, window.height()}, area, taken); harm(place, taken) == 0)
-            return place;
-    return leastHarmfulPlace(window, area, taken);
+QRect findPlace(QSize window, bool scrolls, QSize area, const std::vector<Neighbour>& neighbours) {
+    Axis across{area.width()};
+    Axis down{area.height()};
+    for (const Neighbour& other : neighbours) {
+        across.spans.emplace_back(other.place.left(), other.place.right() + 1);
+        down.spans.emplace_back(other.place.top(), other.place.bottom() + 1);
+    }
+
+    QRect best;
+    double leastCost = std::numeric_limits<double>::max();
+    const auto trySize = [&](QSize size) {
+        const double loss = shrinkWeight * (1 - surface(size) / surface(window));
+        const std::set<int> columns = across.starts(size.width());
+        for (const int y : down.starts(size.height()))
+            for (const int x : columns)
+                if (const double cost = loss + harm({QPoint(x, y), size}, neighbours); cost < leastCost) {
+                    leastCost = cost;
+                    best = {QPoint(x, y), size};
+                }
+    };
+
+    const QSize least = scrolls && neighbours.size() < crowd ? QSize(area.width() * 2 / 5, area.height() / 3) : window;
+    for (const int width : across.lengths(window.width(), least.width()))
+        for (const int height : down.lengths(window.height(), least.height()))
+            trySize({width, height});
+    return best;
 }
 
 } // namespace zelsim

@@ -6,8 +6,13 @@
 
 namespace zelsim {
 
-/// Where a new window covers least of the others and stays inside the area; of equal places the highest, then the
-/// leftmost. It becomes narrower, down to `leastWidth`, only when it then covers nothing.
-QRect findPlace(QSize window, int leastWidth, QSize area, const std::vector<QRect>& taken);
+struct Neighbour {
+    QRect place;
+    bool mustStayClear = false;
+};
+
+/// Where a new window hides least of the others and stays inside the area; of equal places the highest, then the
+/// leftmost. One that scrolls may become smaller, to fit a gap between its neighbours and the edge of the area.
+QRect findPlace(QSize window, bool scrolls, QSize area, const std::vector<Neighbour>& neighbours);
 
 } // namespace zelsim
