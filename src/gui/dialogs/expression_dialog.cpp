@@ -88,6 +88,13 @@ void zelsimExpressionDialog::accept() {
         markError(Focus::ToField);
 }
 
+void zelsimExpressionDialog::setVisible(bool visible) {
+    ModalDialog::setVisible(visible);
+    // Qt has selected the whole text if the error is at its end, where there is no character to select.
+    if (visible)
+        markError(Focus::Keep);
+}
+
 void zelsimExpressionDialog::addError(const std::string& message, std::size_t position) {
     errorList->addItem(toQt(message));
     errorPositions.push_back(position);

@@ -17,6 +17,7 @@ namespace zelsim {
 class zelsimExpressionDialog : public ModalDialog {
 public:
     void accept() override;
+    void setVisible(bool visible) override;
 
 protected:
     enum class Focus { Keep, ToField };

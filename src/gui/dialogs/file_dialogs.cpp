@@ -4,6 +4,7 @@
 #include "gui/help/help_contexts.h"
 #include "gui/icons.h"
 #include "gui/qt_text.h"
+#include "platform/files.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -41,6 +42,17 @@ FileDialog::FileDialog(QWidget* owner, const std::string& filter) : QFileDialog(
     setDirectory(QDir::current());
 }
 
+QLineEdit& FileDialog::nameField() const { return *findChild<QLineEdit*>("fileNameEdit"); }
+
+void FileDialog::accept() {
+    if (const QStringList names = selectedFiles(); fileMode() == ExistingFile && !names.isEmpty()) {
+        const std::filesystem::path typed = toStd(names.first());
+        if (const std::filesystem::path found = findFile(typed); found != typed)
+            nameField().setText(toQt(found.native()));
+    }
+    QFileDialog::accept();
+}
+
 std::optional<std::string> FileDialog::ask() {
     if (exec() != Accepted || selectedFiles().isEmpty())
         return std::nullopt;
@@ -62,7 +74,7 @@ MyFileOpenDialog::MyFileOpenDialog(QWidget* owner) : FileDialog(owner, loadStrin
         setDefaultSuffix(QFileInfo(directory(), name).isFile() ? "" : sourceExtension);
     };
     connect(this, &QFileDialog::currentChanged, this, nameChosen);
-    connect(findChild<QLineEdit*>("fileNameEdit"), &QLineEdit::textEdited, this, nameChosen);
+    connect(&nameField(), &QLineEdit::textChanged, this, nameChosen);
 }
 
 MyFileSaveDialog::MyFileSaveDialog(QWidget* owner) : FileDialog(owner, loadString(Text::SaveFilter)) {

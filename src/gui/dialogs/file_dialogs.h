@@ -17,9 +17,12 @@ public:
 
     /// Runs the dialog; nothing when it is cancelled. The chosen file's folder becomes the working directory.
     std::optional<std::string> ask();
+    /// A file to open that does not exist as it was typed is looked up ignoring case.
+    void accept() override;
 
 protected:
     void addHelpButton(unsigned context);
+    [[nodiscard]] QLineEdit& nameField() const;
 };
 
 /// The dialog of the Open command.

@@ -59,6 +59,11 @@ TEST_F(Dialogs, AnExpressionDialogWalksItsErrorsAndClosesOnlyWithoutThem) {
     EXPECT_THAT(helpContexts, ElementsAre(0x4010));
 }
 
+TEST_F(Dialogs, TypingCompletesATextWhoseErrorIsAtItsEnd) {
+    script.expectDialog("Title", [](QDialog& dialog) { QTest::keyClicks(&field<QLineEdit>(dialog, "Value"), ")\r"); });
+    EXPECT_EQ(zelsimExpressionDialog1(nullptr, Radix::Decimal, "Title", "&Value", "2*(3+4").ask(), 14);
+}
+
 TEST_F(Dialogs, AnAddressMustFit) {
     script.expectDialog("Set address", [](QDialog& dialog) {
         auto& text = field<QLineEdit>(dialog, "Address:");
@@ -202,12 +207,12 @@ TEST_F(Dialogs, TheOpenDialogMatchesExtensionsInAnyCase) {
     EXPECT_THAT(helpContexts, ElementsAre(0x4003));
 }
 
-TEST_F(Dialogs, TheOpenDialogAddsTheExtensionOnlyToANameThatDoesNotExist) {
-    for (const auto& [typed, file] : {std::pair{"prog", "prog.asm"}, {"notes", "notes"}}) {
+TEST_F(Dialogs, TheOpenDialogCompletesOnlyANameThatDoesNotExist) {
+    for (const auto& [typed, file] : {std::pair{"prog", "prog.asm"}, {"notes", "notes"}, {"old", "OLD.ASM"}}) {
         writeFile(file, "");
         script.expectDialog("Open", [typed = typed](QDialog& dialog) {
             QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), typed);
-            dialog.accept();
+            QTest::keyClick(dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
         });
         EXPECT_THAT(MyFileOpenDialog(nullptr).ask().value_or(""), testing::EndsWith(file));
     }

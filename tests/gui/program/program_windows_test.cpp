@@ -211,6 +211,12 @@ TEST_F(Program, AnInstructionIsEditedInPlace) {
     typeOver(1, "ldax #1\n");
     EXPECT_EQ(list.line(1)->valueText(), "LDAB  #$01");
     EXPECT_EQ(theKern->pc.get(), 0xC000);
+
+    for (const char* refused : {"ldaa #$1234\n", "ldaa 300,x\n", "bra $d000\n", "jmp nowhere\n", "ldaa #1g\n"}) {
+        script.expectDialog("Line assembler");
+        typeOver(1, refused);
+        EXPECT_EQ(theMemory->getWord(0xC002), 0xC601) << refused;
+    }
 }
 
 } // namespace
