@@ -42,10 +42,14 @@ QSize OwnEditFile::sizeHint() const {
 }
 
 void OwnEditFile::keyPressEvent(QKeyEvent* event) {
-    // Shift+Enter would insert a character that looks like a line end but is none to the assembler.
-    if (event->matches(QKeySequence::InsertLineSeparator))
-        event->setModifiers(Qt::NoModifier);
-    QPlainTextEdit::keyPressEvent(event);
+    // Qt's Shift+Enter inserts a character that only looks like a line end, and on an empty line its Enter may do no
+    // more than clear the format, which holds the kind of line end.
+    if (event->matches(QKeySequence::InsertLineSeparator) || event->matches(QKeySequence::InsertParagraphSeparator)) {
+        insertPlainText("\n");
+        ensureCursorVisible();
+    } else {
+        QPlainTextEdit::keyPressEvent(event);
+    }
 }
 
 } // namespace zelsim

@@ -145,7 +145,7 @@ PopupMenu EditWindow::popupMenu() const {
 }
 
 bool EditWindow::canClose() {
-    if (document().isModified()) {
+    if (document().needsSaving()) {
         const Answer answer =
             yesNoCancelBox(applicationName, "Do you want to save the changes to " + document().title() + "?");
         if (answer == Answer::Cancel || (answer == Answer::Yes && !save()))

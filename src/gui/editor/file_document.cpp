@@ -89,6 +89,11 @@ void OwnFileDoc::fill(const QString& text) {
     setUndoRedoEnabled(true);
 }
 
+bool OwnFileDoc::needsSaving() const {
+    std::error_code error;
+    return isModified() || (!isUntitled() && !std::filesystem::exists(filePath, error));
+}
+
 std::string OwnFileDoc::bytes() const {
     QString text = begin().text();
     for (QTextBlock line = begin().next(); line.isValid(); line = line.next()) {

@@ -19,8 +19,9 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return filePath; }
     [[nodiscard]] bool isUntitled() const { return filePath.empty(); }
     [[nodiscard]] const std::string& title() const { return titleText; }
-    /// Whether the file holds the text as it stands.
-    [[nodiscard]] bool isSaved() const { return !isUntitled() && !isModified(); }
+    /// Whether closing would lose text: it was changed, or its file has gone.
+    [[nodiscard]] bool needsSaving() const;
+    [[nodiscard]] bool isSaved() const { return !isUntitled() && !needsSaving(); }
 
     [[nodiscard]] std::string bytes() const;
     /// The document takes the new path only when the file was written.

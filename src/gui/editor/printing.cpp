@@ -5,6 +5,7 @@
 #include "gui/dialogs/modal_dialog.h"
 #include "gui/list/columns.h"
 
+#include <QLoggingCategory>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -107,8 +108,15 @@ OwnPrinter::OwnPrinter() : QPrinter(HighResolution) {
     setPageMargins(QMarginsF() + marginInMillimetres, QPageLayout::Millimeter);
 }
 
-// On a machine without printers Qt logs a complaint, but the dialog works: it sets up the page of the PDF file.
-void OwnPrinter::setUp(QWidget* owner) { QPageSetupDialog(this, dialogParent(owner)).exec(); }
+void OwnPrinter::setUp(QWidget* owner) {
+    // Qt's constructor warns that the dialog is of no use for a PDF file, but on this platform it serves one as well.
+    QLoggingCategory& log = *QLoggingCategory::defaultCategory();
+    const bool warns = log.isWarningEnabled();
+    log.setEnabled(QtWarningMsg, warns && outputFormat() == NativeFormat);
+    QPageSetupDialog dialog(this, dialogParent(owner));
+    log.setEnabled(QtWarningMsg, warns);
+    dialog.exec();
+}
 
 void OwnPrinter::print(const QTextDocument& text, const QString& title, QWidget* owner) {
     setDocName(title);

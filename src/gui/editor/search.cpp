@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -100,12 +101,21 @@ void Search::showDialog(bool replacing) {
     dialog->show();
 }
 
+QTextCursor Search::matchFrom(int position) const {
+    QString pattern = QRegularExpression::escape(wanted);
+    // Qt's own whole words end at an underscore, and so in the middle of a label.
+    if (options.testFlag(QTextDocument::FindWholeWords))
+        pattern = "(?<!\\w)" + pattern + "(?!\\w)";
+    return editor.document()->find(QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption),
+                                   position, options & ~QTextDocument::FindWholeWords);
+}
+
 void Search::findNext() {
-    const QTextDocument& text = *editor.document();
-    QTextCursor match = text.find(wanted, editor.textCursor(), options);
+    const bool backward = options.testFlag(QTextDocument::FindBackward);
+    const QTextCursor selection = editor.textCursor();
+    QTextCursor match = matchFrom(backward ? selection.selectionStart() : selection.selectionEnd());
     if (match.isNull())
-        match =
-            text.find(wanted, options.testFlag(QTextDocument::FindBackward) ? text.characterCount() - 1 : 0, options);
+        match = matchFrom(backward ? editor.document()->characterCount() - 1 : 0);
     if (match.isNull())
         reportNotFound();
     else
@@ -114,7 +124,7 @@ void Search::findNext() {
 
 void Search::replaceAndFindNext() {
     QTextCursor selection = editor.textCursor();
-    const QTextCursor match = editor.document()->find(wanted, selection.selectionStart(), options);
+    const QTextCursor match = matchFrom(selection.selectionStart());
     if (!match.isNull() && match.selectionStart() == selection.selectionStart() &&
         match.selectionEnd() == selection.selectionEnd())
         selection.insertText(replacement);
@@ -122,12 +132,12 @@ void Search::replaceAndFindNext() {
 }
 
 void Search::replaceAll() {
-    QTextCursor match = editor.document()->find(wanted, 0, options);
+    QTextCursor match = matchFrom(0);
     if (match.isNull())
         return reportNotFound();
     QTextCursor undoStep(editor.document());
     undoStep.beginEditBlock();
-    for (; !match.isNull(); match = editor.document()->find(wanted, match, options))
+    for (; !match.isNull(); match = matchFrom(match.position()))
         match.insertText(replacement);
     undoStep.endEditBlock();
 }

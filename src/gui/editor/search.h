@@ -27,6 +27,7 @@ private:
     class Dialog;
 
     void showDialog(bool replacing);
+    [[nodiscard]] QTextCursor matchFrom(int position) const;
     void replaceAndFindNext();
     /// One step to undo.
     void replaceAll();

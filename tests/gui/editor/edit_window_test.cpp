@@ -124,13 +124,40 @@ TEST_F(Editor, SavesUnderANewNameAndKeepsTheTextWhenItCanNot) {
     EXPECT_FALSE(app->findWindow<EditWindow>());
 }
 
+TEST_F(Editor, EnterAddsALineAlsoWhereTheLineEndsAreMixed) {
+    EditWindow& editor = open("a.asm", "a\nb\r\n\r\nc");
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(editor.document().bytes(), "a\nb\r\n\r\n\r\nc");
+}
+
+TEST_F(Editor, AnUnchangedTextWhoseFileHasGoneCountsAsUnsaved) {
+    EditWindow& editor = open("a.asm", " inca\n");
+    fs::remove("a.asm");
+    send(Cmd::Assemble);
+    EXPECT_EQ(theMemory->cell(0xC000).get(), 0x4C);
+    script.expectBox("save the changes to a.asm", "Cancel");
+    EXPECT_FALSE(editor.close());
+    editor.commands.execute(Cmd::Save);
+    EXPECT_EQ(readFile("a.asm"), " inca\n");
+
+    writeFile("a.asm", "from another editor");
+    editor.commands.execute(Cmd::Save);
+    EXPECT_EQ(readFile("a.asm"), "from another editor");
+}
+
 TEST_F(Editor, PrintsThroughTheDialogAndFollowsTheFont) {
     EditWindow& editor = open("a.asm", " nop\n");
     script.expectDialog("Page Setup", [](QDialog& dialog) {
         press(dialog, "Landscape");
         press(dialog, "OK");
     });
+    const QtMessageHandler usualLog = qInstallMessageHandler([](QtMsgType, const auto&, const QString& message) {
+        EXPECT_THAT(message.toStdString(), testing::Not(testing::HasSubstr("QPageSetupDialog")));
+    });
     send(Cmd::PrinterSetup);
+    qInstallMessageHandler(usualLog);
     EXPECT_EQ(app->printer->pageLayout().orientation(), QPageLayout::Landscape);
 
     script.expectDialog("Print", [](QDialog& dialog) {
@@ -146,6 +173,17 @@ TEST_F(Editor, PrintsThroughTheDialogAndFollowsTheFont) {
     EXPECT_EQ(editor.document().defaultFont().pixelSize(), 30);
 }
 
+TEST_F(Editor, AWholeWordIsNoPartOfALongerLabel) {
+    EditWindow& editor = open("a.asm", "lus lus_end _lus LUS+1 #lus\n");
+    send(Cmd::Replace);
+    QDialog& dialog = child<QDialog>(editor);
+    field<QLineEdit>(dialog, "Find what:").setText("lus");
+    field<QLineEdit>(dialog, "Replace with:").setText("x");
+    press(dialog, "Match whole word only");
+    press(dialog, "Replace all");
+    EXPECT_EQ(editor.document().bytes(), "x lus_end _lus x+1 #x\n");
+}
+
 TEST_F(Editor, FindsAndReplaces) {
     EditWindow& editor = open("a.asm", "loop LOOP loops\nloop");
     const auto selectionStart = [&] { return editor.view().textCursor().selectionStart(); };
@@ -158,6 +196,11 @@ TEST_F(Editor, FindsAndReplaces) {
     EXPECT_THAT(popupOf(editor), testing::EndsWith("&Delete||&Search again|"));
     for (const int expected : {5, 16, 0}) {
         send(Cmd::SearchAgain);
+        EXPECT_EQ(selectionStart(), expected);
+    }
+    press(dialog(), "Search up");
+    for (const int expected : {16, 5, 0}) {
+        press(dialog(), "Find next");
         EXPECT_EQ(selectionStart(), expected);
     }
 
