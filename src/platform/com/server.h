@@ -125,7 +125,6 @@ Status getClassObject(const Guid& classId, const Guid& wanted, void** object) {
     *object = nullptr;
     if (classId != Class::classId)
         return Status::ClassNotAvailable;
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last Release deletes it
     return makeObject<ClassFactory<Class>>()->QueryInterface(wanted, object);
 }
 
