@@ -1,12 +1,3 @@
-# Adds the folder of each layer that has one below `root`.
-function(zelsim_add_layers root)
-    foreach(layer IN LISTS ZELSIM_LAYERS)
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${root}/${layer}/CMakeLists.txt)
-            add_subdirectory(${root}/${layer})
-        endif()
-    endforeach()
-endfunction()
-
 # zelsim_library(<name> SOURCES <file>... [LINK <target>...]) makes the static library zelsim_<name>.
 function(zelsim_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
