@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
     zelsim::Monkey monkey(app, std::stoul(argv[1]), std::stoi(argv[2]));
     app.run();
     std::cout << monkey.summary() << '\n';
-    return monkey.finished() ? 0 : 1;
+    return monkey.succeeded() ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -20,13 +21,13 @@ constexpr const char* sources[] = {"hello.asm",     "echo.asm",     "switches.as
                                    "voltmeter.asm", "capacity.asm", "resistance.asm"};
 
 constexpr const char* commandLines[] = {
-    "GO",          "GO C000",      "T 20",        "GT C010", "TT C008", "STOP",    "BR PC C003",
-    "BR M 10 > 5", "BR A & 1 3",   "BR TCNT 100", "BR",      "B1 C005", "DB1",     "DB PC",
-    "DBA",         "SL LOOP C003", "SL DATA 10",  "DL LOOP", "DLA",     "SSL",     "V PC",
-    "V M 10",      "DVA",          "CV A B",      "DCV *",   "PC 0",    "PC C000", "SP 5",
-    "SP FFFF",     "M C002 0",     "M C000 1",    "RESET 0", "RESET 1", "IRQ 0",   "IRQ 1",
-    "PB0 1",       "DA",           "PNA",         "BINA",    "HEXA",    "MEM 10",  "ASM C000",
-    "LASM hello",  "LLST hello",   "LFILE hello", "HELP",    "A 1234",  "X (",     "PE0 3000"};
+    "GO",         "GO C000",     "T 20",         "GT C010",    "TT C008",     "STOP",     "BR PC C003", "BR M 10 > 5",
+    "BR A & 1 3", "BR TCNT 100", "BR",           "B1 C005",    "DB1",         "DB PC",    "DBA",        "SL LOOP C003",
+    "SL DATA 10", "DL LOOP",     "DLA",          "SSL",        "V PC",        "V M 10",   "DVA",        "CV A B",
+    "DCV *",      "PC 0",        "PC C000",      "SP 5",       "SP FFFF",     "M C002 0", "M C000 1",   "RESET 0",
+    "RESET 1",    "IRQ 0",       "IRQ 1",        "PB0 1",      "DA",          "PNA",      "BINA",       "HEXA",
+    "MEM 10",     "ASM C000",    "LASM hello",   "LLST hello", "LFILE hello", "HELP",     "A 1234",     "X (",
+    "PE0 3000",   "PC D000",     "BR M 0 == 55", "M C003 4A"};
 
 constexpr const char* texts[] = {"0", "1",    "10",      "$C000",     "$FFFF", "-1", "99999999999", "LOOP", "A",
                                  "(", " NOP", "LDAA #1", "JMP $C000", "<13>",  ""};
@@ -64,7 +65,7 @@ void Monkey::collectCommands(std::span<const MenuItem> items) {
 
 std::string Monkey::summary() const {
     return std::to_string(done) + " actions, " + std::to_string(duringRuns) + " during runs, " +
-           std::to_string(inDialogs) + " in dialogs";
+           std::to_string(inDialogs) + " in dialogs" + (fault.empty() ? "" : "; then " + fault);
 }
 
 void Monkey::schedule() {
@@ -73,7 +74,9 @@ void Monkey::schedule() {
 
 void Monkey::act() {
     schedule();
-    if (finished())
+    if (fault.empty())
+        fault = findFault();
+    if (done == planned || !fault.empty())
         return leave();
     ++done;
     duringRuns += runningFlag.get();
@@ -87,6 +90,16 @@ void Monkey::act() {
     } else {
         useMainWindow();
     }
+}
+
+std::string Monkey::findFault() const {
+    if (std::ssize(app.windows()) != app.mdiClient->subWindowList().size())
+        return "the application and the MDI area disagree on the open windows";
+    if (app.windows().empty() || app.windows().front() != theCommandWindow)
+        return "the command window is gone";
+    if (!app.activeWindow())
+        return "no window is active";
+    return {};
 }
 
 void Monkey::leave() {
@@ -122,20 +135,31 @@ void Monkey::useMainWindow() {
         typeLine(app.mainWindow()->focusWidget());
     else if (choice < 75)
         click(chance(80) && app.activeWindow() ? *app.activeWindow() : *app.mainWindow());
-    else if (choice < 94)
+    else if (choice < 92)
         handleWindow(window);
-    else if (choice < 97)
+    else if (choice < 95)
         app.send(runningFlag.get() ? Cmd::Stop : Cmd::Run);
-    else if (choice < 99)
-        assembleWithListing({any(sources)});
-    else if (app.isEnabled(Cmd::Open))
-        findOrOpenEditor(any(sources));
+    else
+        useSource(any(sources));
+}
+
+void Monkey::useSource(const char* source) {
+    if (chance(40) || !app.isEnabled(Cmd::Open)) {
+        assembleWithListing({source});
+        return;
+    }
+    openEditor(source);
+    app.send(chance(50) ? Cmd::Assemble : Cmd::Run);
 }
 
 void Monkey::handleWindow(zelsimMDIChild& window) {
     const unsigned choice = random() % 10;
-    if (choice < 4)
+    if (choice < 2)
         window.restoreToTop();
+    else if (choice < 3)
+        window.bringToTop();
+    else if (choice < 4)
+        window.showNormal();
     else if (choice < 5)
         window.showMinimized();
     else if (choice < 6)

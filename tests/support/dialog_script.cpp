@@ -96,8 +96,8 @@ bool DialogScript::eventFilter(QObject* receiver, QEvent* event) {
 void DialogScript::play(QWidget& window) {
     const QPointer<QWidget> alive(&window);
     if (steps.empty() || !steps.front().matches(window)) {
-        EXPECT_TRUE(tolerant) << "Shown: " << describe(window)
-                              << "\nExpected: " << (steps.empty() ? "nothing" : steps.front().description);
+        ADD_FAILURE() << "Shown: " << describe(window)
+                      << "\nExpected: " << (steps.empty() ? "nothing" : steps.front().description);
     } else {
         const Step step = std::move(steps.front());
         steps.pop_front();

@@ -40,9 +40,6 @@ public:
     /// A popup menu: chooses the item.
     void expectMenuChoice(const std::string& item);
 
-    /// From now on whatever comes up unexpectedly is cancelled, and is no failure.
-    void tolerateOthers() { tolerant = true; }
-
     /// Everything that was expected has come.
     [[nodiscard]] bool done() const { return steps.empty(); }
 
@@ -59,7 +56,6 @@ private:
     void play(QWidget& window);
 
     std::deque<Step> steps;
-    bool tolerant = false;
 };
 
 // Texts below are compared without their "&" and without what follows a tab. What is not found throws.
