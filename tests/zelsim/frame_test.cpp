@@ -3,9 +3,12 @@
 #include "cpu/clock.h"
 #include "support/app_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -69,6 +72,26 @@ TEST_F(Frame, EveryKeyThatAMenuShowsSendsItsCommand) {
         active.commands.add(item.command, [&] { ++calls; });
         key(keys[0].key(), keys[0].keyboardModifiers());
         EXPECT_EQ(calls, 1) << item.text;
+    }
+}
+
+TEST_F(Frame, TheEditMenuAndItsKeysDoTheSame) {
+    constexpr std::pair<Cmd, const char*> steps[] = {{Cmd::Copy, "ab"},  {Cmd::Paste, "abb"}, {Cmd::Delete, "ab"},
+                                                     {Cmd::Undo, "abb"}, {Cmd::Delete, "ab"}, {Cmd::Delete, "a"},
+                                                     {Cmd::Cut, ""},     {Cmd::Paste, "a"}};
+    for (const bool byKey : {false, true}) {
+        QApplication::clipboard()->clear();
+        send(Cmd::New);
+        type("ab");
+        for (const auto& [command, result] : steps) {
+            key(Qt::Key_End);
+            if (command != Cmd::Paste)
+                key(Qt::Key_Left, Qt::ShiftModifier);
+            const QKeyCombination keys = QKeySequence(QString(describe(command).text).section('\t', 1))[0];
+            byKey ? key(keys.key(), keys.keyboardModifiers()) : send(command);
+            EXPECT_EQ(child<QPlainTextEdit>(*app->activeWindow()).toPlainText().toStdString(), result)
+                << describe(command).text << (byKey ? " by key" : "");
+        }
     }
 }
 

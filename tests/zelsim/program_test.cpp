@@ -54,6 +54,27 @@ TEST(Program, ClosesTheIntroWindowAndRunsUntilTheUserExits) {
     EXPECT_FALSE(RunningCopy::exists(simulatorClass));
 }
 
+TEST(Program, EndsWithABoxWhenACommandThrows) {
+    const std::pair<std::exception_ptr, const char*> cases[] = {
+        {std::make_exception_ptr(std::bad_alloc()), "Memory failure: std::bad_alloc"},
+        {std::make_exception_ptr(std::runtime_error("out of order")), "Program failure: out of order"},
+        {std::make_exception_ptr(42), "Unknown failure: I am completly confused!"},
+    };
+    for (const auto& [failure, box] : cases) {
+        DialogScript script;
+        script.expectBox(box);
+        QTimer user;
+        user.callOnTimeout([&user, failure = failure] {
+            user.stop();
+            theApp->commands.add(Cmd::About, [&] { std::rethrow_exception(failure); });
+            theApp->send(Cmd::About);
+        });
+        user.start();
+        EXPECT_EQ(runSimulator({startToken}), -1);
+        EXPECT_EQ(theApp, nullptr);
+    }
+}
+
 using Start = AppFixture;
 
 TEST_F(Start, OpensTwoWindowsOnTheMemoryMapOfTheSettings) {
