@@ -17,7 +17,8 @@ zelsimMDIChild::zelsimMDIChild(const std::string& title, Icon icon, QWidget* cli
     if (client)
         setWidget(client);
     setWindowIcon(loadIcon(icon));
-    systemMenu()->actions().constLast()->setShortcuts({Qt::CTRL | Qt::Key_F4, Qt::CTRL | Qt::Key_W}); // Close
+    // The last item is Close, to which Qt gives Ctrl+F4 on some desktops only.
+    systemMenu()->actions().constLast()->setShortcuts({Qt::CTRL | Qt::Key_F4, Qt::CTRL | Qt::Key_W});
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates /*before*/, Qt::WindowStates now) { stateChanged(now); });
 }

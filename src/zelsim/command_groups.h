@@ -10,10 +10,10 @@ inline constexpr const char* simulatorMessageCaption = "ZEL 68HC11 simulator mes
 void addFileCommands(zelsimApp& app);
 void addOptionCommands(zelsimApp& app);
 void addExecuteCommands(zelsimApp& app);
-void addViewCommands(zelsimApp& app);
 void addStateWindowCommands(zelsimApp& app);
 void addLabelAndBreakpointCommands(zelsimApp& app);
 void addLabCommands(zelsimApp& app);
+void addWindowCommands(zelsimApp& app);
 /// Also adds their items to the View menu.
 void buildComponentMenu(zelsimApp& app);
 

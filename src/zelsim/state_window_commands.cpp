@@ -1,9 +1,10 @@
-// The commands that open a window on registers, pins, memory, labels or breakpoints.
+// The commands that open a window on registers, pins, memory, code, labels or breakpoints.
 #include "zelsim/command_groups.h"
 
 #include "debug/label_table.h"
 #include "debug/ui_model_manager.h"
 #include "gui/dialogs/expression_dialog.h"
+#include "gui/program/disassembler_window.h"
 #include "gui/windows/breakpoint_window.h"
 #include "gui/windows/dump_window.h"
 #include "gui/windows/label_window.h"
@@ -97,6 +98,7 @@ void addStateWindowCommands(zelsimApp& app) {
     commands.add(Cmd::CustomWindow, openCustomWindow);
     commands.add(Cmd::MemoryList, [] { openAtAddress<MemWindow>(Text::MemoryListPrompt); });
     commands.add(Cmd::MemoryDump, [] { openAtAddress<DumpWindow>(Text::MemoryDumpPrompt); });
+    commands.add(Cmd::Disassembler, showDisassembler, [] { return !theApp->findWindow<DisAssWindow>(); });
     addSingleWindow<StackWindow>(commands, Cmd::Stack, [] { return true; });
     addSingleWindow<LabelWindow>(commands, Cmd::LabelList, [] { return theLabelTable->first() != nullptr; });
     addSingleWindow<BreakpointWindow>(commands, Cmd::BreakpointList,

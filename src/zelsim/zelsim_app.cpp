@@ -3,7 +3,6 @@
 #include "gui/help/help_contexts.h"
 #include "gui/message_box.h"
 #include "gui/options/about_dialog.h"
-#include "gui/program/disassembler_window.h"
 #include "gui/program/listing_window.h"
 #include "gui/text_font.h"
 #include "gui/windows/command_window.h"
@@ -68,13 +67,12 @@ void zelsimApp::addCommands() {
     addFileCommands(*this);
     addOptionCommands(*this);
     addExecuteCommands(*this);
-    commands.add(Cmd::About, [] { zelsimAboutDlg(nullptr).run(); });
-    commands.add(Cmd::HelpContents, [] { frontend().showHelp(help_context::contents); });
-    commands.add(Cmd::Disassembler, showDisassembler, [this] { return !findWindow<DisAssWindow>(); });
     addStateWindowCommands(*this);
-    addViewCommands(*this);
     addLabelAndBreakpointCommands(*this);
     addLabCommands(*this);
+    addWindowCommands(*this);
+    commands.add(Cmd::HelpContents, [] { frontend().showHelp(help_context::contents); });
+    commands.add(Cmd::About, [] { zelsimAboutDlg(nullptr).run(); });
 }
 
 void zelsimApp::openFirstWindows() {
@@ -118,11 +116,6 @@ bool zelsimApp::keyPressed(const QWidget& receiver, const QKeyEvent& key) {
     // F2 that is held a little too long after stopping a run must not open the Find dialog.
     if (receiver.window() != mainFrame.get() || (key.key() == Qt::Key_F2 && key.isAutoRepeat()))
         return false;
-    // Qt knows this key for closing a window on some desktops only.
-    if (key.keyCombination() == (Qt::CTRL | Qt::Key_F4) && activeWindow()) {
-        activeWindow()->close();
-        return true;
-    }
     return send(acceleratorCommand(key.keyCombination()));
 }
 

@@ -22,7 +22,7 @@ constexpr const char* credits[] = {
     "Component connection: the ZELSIM team",
     "With thanks to everyone who reports a fault.",
 };
-constexpr const char* contact = "Questions? Press F1, or ask your lecturer.";
+constexpr const char* contact = "Questions? See Help > Contents, or ask your lecturer.";
 
 QLabel* centred(const QString& text) {
     auto* label = new QLabel(text);

@@ -1,4 +1,7 @@
-#include "zelsim/window_arrangement.h"
+// The Window menu. Iconized windows stay so, and the others keep clear of their row at the bottom.
+#include "zelsim/command_groups.h"
+
+#include "zelsim/zelsim_app.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,7 +24,23 @@ QList<QMdiSubWindow*> windowsToArrange(const QMdiArea& area) {
     return windows;
 }
 
-} // namespace
+/// Answers the height that is left above the icons.
+int arrangeIcons(QMdiArea& area) {
+    const QSize room = area.viewport()->size();
+    int left = room.width();
+    int top = room.height();
+    for (QMdiSubWindow* window : area.subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        if (left + window->width() > room.width()) {
+            left = 0;
+            top -= window->height();
+        }
+        window->move(left, top);
+        left += window->width();
+    }
+    return top;
+}
 
 void cascadeWindows(QMdiArea& area) {
     const QList<QMdiSubWindow*> windows = windowsToArrange(area);
@@ -33,6 +52,9 @@ void cascadeWindows(QMdiArea& area) {
         windows[i]->setGeometry({QPoint(step, step) * (i % steps), size});
 }
 
+enum class Tiling { SideBySide, AboveEachOther };
+
+/// Up to three windows lie in one line, more in a grid. The active window comes first.
 void tileWindows(QMdiArea& area, Tiling tiling) {
     QList<QMdiSubWindow*> windows = windowsToArrange(area);
     const QSize room(area.viewport()->width(), arrangeIcons(area));
@@ -50,21 +72,14 @@ void tileWindows(QMdiArea& area, Tiling tiling) {
     }
 }
 
-int arrangeIcons(QMdiArea& area) {
-    const QSize room = area.viewport()->size();
-    int left = room.width();
-    int top = room.height();
-    for (QMdiSubWindow* window : area.subWindowList()) {
-        if (!window->isMinimized())
-            continue;
-        if (left + window->width() > room.width()) {
-            left = 0;
-            top -= window->height();
-        }
-        window->move(left, top);
-        left += window->width();
-    }
-    return top;
+} // namespace
+
+void addWindowCommands(zelsimApp& app) {
+    QMdiArea& area = *app.mdiClient;
+    app.commands.add(Cmd::Cascade, [&area] { cascadeWindows(area); });
+    app.commands.add(Cmd::Tile, [&area] { tileWindows(area, Tiling::SideBySide); });
+    app.commands.add(Cmd::TileHorizontal, [&area] { tileWindows(area, Tiling::AboveEachOther); });
+    app.commands.add(Cmd::ArrangeIcons, [&area] { arrangeIcons(area); });
 }
 
 } // namespace zelsim
