@@ -90,7 +90,12 @@ void zelsimBreakPointDialog::askMemoryPlace() {
     if (models.size() > listed)
         showValue();
     // Else Enter would press the button again.
-    valueField->setFocus(Qt::TabFocusReason);
+    focusValue();
+}
+
+void zelsimBreakPointDialog::focusValue() {
+    valueField->setFocus();
+    valueField->selectAll();
 }
 
 void zelsimBreakPointDialog::accept() {

@@ -21,6 +21,9 @@ public:
 protected:
     zelsimBreakPointDialog(QWidget* owner, AUIModel& initial);
 
+    /// Selects the value, so that typing replaces it.
+    void focusValue();
+
 private:
     void arrange();
     void offer(AUIModel& model);
@@ -37,7 +40,7 @@ private:
 
 class singleBreakpointDialog final : public zelsimBreakPointDialog {
 public:
-    singleBreakpointDialog(QWidget* owner, AUIModel& model) : zelsimBreakPointDialog(owner, model) {}
+    singleBreakpointDialog(QWidget* owner, AUIModel& model) : zelsimBreakPointDialog(owner, model) { focusValue(); }
 };
 
 } // namespace zelsim

@@ -152,6 +152,12 @@ TEST_F(Dialogs, RemovesTheChosenBreakpoints) {
     EXPECT_THAT(helpContexts, ElementsAre(0x4129));
 }
 
+TEST_F(Dialogs, TheBreakpointDialogOfOneNameTakesAValueAtOnce) {
+    script.expectDialog("Set breakpoint", [](QDialog& dialog) { QTest::keyClicks(dialog.focusWidget(), "42\r"); });
+    EXPECT_TRUE(singleBreakpointDialog(nullptr, uiModel(ModelIndex::A)).run());
+    EXPECT_TRUE(uiModel(ModelIndex::A).hasBreakpointAt(0x42));
+}
+
 TEST_F(Dialogs, SetsABreakpointOnAMemoryPlace) {
     theMemory->cell(0x20).set(0x42);
     script.expectDialog("Set breakpoint", [&](QDialog& dialog) {
