@@ -99,6 +99,22 @@ TEST_F(Windows, AWideListingMakesDoWithTheRoomBesideItsSource) {
     EXPECT_TRUE(window<ListWindow>().isInFullView(*window<ListWindow>().line(19)));
 }
 
+TEST_F(Windows, AListingWithoutRoomCoversItsSourceRatherThanALabPanel) {
+    app->frame().resize(1200, 750);
+    send(Cmd::New);
+    type(" NOP ;" + std::string(70, '-'));
+    zelsimMDIChild* source = app->activeWindow();
+    std::vector<QRect> panels;
+    for (const Cmd panel : {Cmd::Sliders, Cmd::IoBox}) {
+        send(panel);
+        panels.push_back(app->activeWindow()->geometry());
+    }
+    source->bringToTop();
+    send(Cmd::Assemble);
+    for (const QRect& panel : panels)
+        EXPECT_FALSE(window<ListWindow>().geometry().intersects(panel));
+}
+
 TEST_F(Windows, TheWindowMenuArrangesThemAndLeavesIconsFree) {
     zelsimMDIChild& icon = openPlain();
     icon.showMinimized();
