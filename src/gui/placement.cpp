@@ -26,7 +26,7 @@ double harm(const QRect& place, const std::vector<Neighbour>& neighbours) {
             sum += share * (other.mustStayClear ? clearWeight : share);
         }
     }
-    return sum;
+    return sum > 0 ? sum + shrinkWeight : 0; // Any size that hides nothing is better.
 }
 
 /// One direction of the search: where the neighbours begin and end along it.
