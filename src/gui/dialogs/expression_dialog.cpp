@@ -4,6 +4,7 @@
 #include "gui/dialog_buttons.h"
 #include "gui/help/help_contexts.h"
 #include "gui/qt_text.h"
+#include "platform/ascii.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -82,7 +83,7 @@ zelsimExpressionDialog::zelsimExpressionDialog(QWidget* owner, const std::string
 
 void zelsimExpressionDialog::accept() {
     check(Focus::ToField);
-    if (errorPositions.empty())
+    if (!hasErrors())
         QDialog::accept();
     else
         markError(Focus::ToField);
@@ -117,7 +118,7 @@ bool zelsimExpressionDialog::eventFilter(QObject* watched, QEvent* event) {
         const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
         if (watched == errorList || (watched == helpButton && byKeyboard))
             check(Focus::Keep);
-    } else if (event->type() == QEvent::KeyPress && watched == field && !errorPositions.empty()) {
+    } else if (event->type() == QEvent::KeyPress && watched == field && hasErrors()) {
         return fieldKeyPressed(static_cast<QKeyEvent*>(event)->key());
     }
     return ModalDialog::eventFilter(watched, event);
@@ -139,7 +140,7 @@ bool zelsimExpressionDialog::fieldKeyPressed(int key) {
 }
 
 void zelsimExpressionDialog::errorListScrolled(int action) {
-    if (errorPositions.empty())
+    if (!hasErrors())
         return;
     const QScrollBar& bar = *errorList->verticalScrollBar();
     switch (action) {
@@ -183,10 +184,13 @@ std::optional<std::uint32_t> zelsimExpressionDialog1::ask() {
 
 void zelsimExpressionDialog1::evaluate(const std::string& text) {
     theExpr.radix = radix;
-    theExpr.evaluate(text);
+    const std::string_view rest = trim(theExpr.evaluate(text));
     value = theExpr.value;
     while (const auto error = theExpr.nextError())
         addError(error->text, error->position);
+    // A blank ends an expression, so "TABLE + 2" would pass for TABLE. The closing quote of 'A' does no harm.
+    if (!hasErrors() && !rest.empty() && rest != "'" && rest != "\"")
+        addError(loadString(Text::UnexpectedCharacter), rest.data() - text.data());
 }
 
 std::optional<std::uint16_t> askAddress(std::uint16_t start, Text title, Text prompt, QWidget* owner) {

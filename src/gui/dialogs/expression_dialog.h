@@ -28,6 +28,7 @@ protected:
     /// Calls addError for every error in the text.
     virtual void evaluate(const std::string& text) = 0;
     void addError(const std::string& message, std::size_t position);
+    [[nodiscard]] bool hasErrors() const { return !errorPositions.empty(); }
 
     /// Evaluates the text, unless it is unchanged since the last check.
     void check(Focus focus);

@@ -64,6 +64,16 @@ TEST_F(Dialogs, TypingCompletesATextWhoseErrorIsAtItsEnd) {
     EXPECT_EQ(zelsimExpressionDialog1(nullptr, Radix::Decimal, "Title", "&Value", "2*(3+4").ask(), 14);
 }
 
+TEST_F(Dialogs, WhatFollowsACompleteExpressionIsNotDroppedInSilence) {
+    script.expectDialog("Title", [](QDialog& dialog) {
+        EXPECT_THAT(rowsOf(dialog), ElementsAre("Unexpected character."));
+        EXPECT_EQ(field<QLineEdit>(dialog, "Value").selectedText(), "+");
+        field<QLineEdit>(dialog, "Value").setText("'A' ");
+        press(dialog, "OK");
+    });
+    EXPECT_EQ(zelsimExpressionDialog1(nullptr, Radix::Decimal, "Title", "&Value", "10 + 2").ask(), 'A');
+}
+
 TEST_F(Dialogs, AnAddressMustFit) {
     script.expectDialog("Set address", [](QDialog& dialog) {
         auto& text = field<QLineEdit>(dialog, "Address:");
