@@ -153,8 +153,11 @@ void zelsimDecoratedMDIFrame::animateCursor(bool on) {
         mdiArea->unsetCursor();
 }
 
+// Each picture is drawn once: Qt would keep every new drawing in its cache, all through a long run.
 void zelsimDecoratedMDIFrame::nextCursor() {
-    mdiArea->setCursor(loadCursor("busy" + std::to_string(cursorFrame)));
+    if (cursorFrame == busyCursors.size())
+        busyCursors.push_back(loadCursor("busy" + std::to_string(cursorFrame)));
+    mdiArea->setCursor(busyCursors[cursorFrame]);
     cursorFrame = (cursorFrame + 1) % cursorFrames;
 }
 

@@ -46,6 +46,7 @@ private:
     QLabel* statusGadget;
     QLabel* timeGadget;
     QTimer cursorTimer;
+    QList<QCursor> busyCursors;
     int cursorFrame = 0;
 };
 
