@@ -68,7 +68,7 @@ private:
             registers[reg::CCF].set(true);
     }
 
-    void scheduleSample() { sampleEvent = events.insert(std::make_unique<timerevent>(sampleCycles, &adcSample)); }
+    void scheduleSample() { sampleEvent = events.pulseAfter(sampleCycles, adcSample); }
 
     const RegisterBlock& registers;
     timerlist& events;

@@ -12,6 +12,13 @@ timerevent* timerlist::insert(std::unique_ptr<timerevent> event) {
     return handle;
 }
 
+timerevent* timerlist::pulseAfter(std::uint32_t delay, Bit& signal) {
+    if (!spare)
+        return insert(std::make_unique<timerevent>(delay, &signal));
+    *spare = timerevent(delay, &signal);
+    return insert(std::move(spare));
+}
+
 void timerlist::remove(const timerevent* event) {
     if (event == firing)
         firing = nullptr;
@@ -31,7 +38,9 @@ void timerlist::fireDueEvents() {
             event->due += event->period;
             sortLastEvent();
         } else {
-            remove(event);
+            spare = std::move(events.back());
+            events.pop_back();
+            noteNextDue();
         }
     }
 }

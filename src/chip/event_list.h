@@ -10,7 +10,7 @@
 
 namespace zelsim {
 
-/// Fires once, `delay` cycles after its insertion, and is then destroyed. A delay or period of 0 counts as 1.
+/// Fires once, `delay` cycles after its insertion, and then leaves the list. A delay or period of 0 counts as 1.
 class timerevent {
 public:
     timerevent(std::uint32_t delay, Bit* signal) : signal(signal), delay(delay > 0 ? delay : 1) {}
@@ -50,6 +50,9 @@ public:
     /// Answers the handle for `remove`. That of a one-shot event must be forgotten when the event fires.
     timerevent* insert(std::unique_ptr<timerevent> event);
 
+    /// Inserts a one-shot event, in the storage of the last one that fired: a store to PORTB makes one every time.
+    timerevent* pulseAfter(std::uint32_t delay, Bit& signal);
+
     /// Destroys the event when it is on the list; null is allowed.
     void remove(const timerevent* event);
 
@@ -74,6 +77,7 @@ private:
     void noteNextDue() { nextDue = events.empty() ? never : events.back()->due; }
 
     std::vector<std::unique_ptr<timerevent>> events; // The next to fire stands last.
+    std::unique_ptr<timerevent> spare;
     const timerevent* firing = nullptr;
     std::uint64_t now = 0;
     std::uint64_t nextDue = never;

@@ -101,7 +101,7 @@ private:
 
     void pulseStrobeB() {
         strbAssert.pulse();
-        events.insert(std::make_unique<timerevent>(pulseCycles, &strbRelease));
+        events.pulseAfter(pulseCycles, strbRelease);
     }
 
     const RegisterBlock& registers;

@@ -152,7 +152,7 @@ TEST(OneShot, ForgetsItsEventOnceThatHasFired) {
     shot.start(1);
     events.tick();
     Bit other;
-    events.insert(std::make_unique<timerevent>(1, &other)); // Most likely at the address of the first.
+    events.pulseAfter(1, other); // At the address of the first.
     shot.cancel();
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(events.pendingEvents(), 1);

@@ -15,7 +15,7 @@ OneShot::OneShot(timerlist& eventList, std::function<void()> due)
 
 void OneShot::start(std::uint32_t cycles) {
     cancel();
-    pendingEvent = eventList.insert(std::make_unique<timerevent>(cycles, &tick));
+    pendingEvent = eventList.pulseAfter(cycles, tick);
 }
 
 void OneShot::cancel() { eventList.remove(std::exchange(pendingEvent, nullptr)); }
