@@ -61,7 +61,7 @@ std::optional<StartError> SimulatorProcess::start(const std::filesystem::path& p
     std::string token = startToken;
     char* arguments[] = {path.data(), token.data(), nullptr};
 
-    // In a session of its own: a terminal that closes when the launcher ends would take it along.
+    // Detached from the terminal: one that closes when the launcher ends would take it along.
     posix_spawnattr_t attributes;
     ::posix_spawnattr_init(&attributes);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);

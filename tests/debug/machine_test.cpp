@@ -19,7 +19,7 @@ TEST(Machine, TakesTheMemoryMapFromTheSettings) {
 
 TEST(Machine, GoesSilentlyAndLeavesNothingBehind) {
     User user;
-    const auto session = [&] {
+    const auto transcript = [&] {
         const Machine machine;
         EXPECT_EQ(theExpr.radix, Radix::Hexadecimal);
         for (const char* command : {"PN", "PL", "PB", "PV", "PCV", "SL HERE 10", "BR HERE 1", "BR TCNT 9", "VA",
@@ -27,9 +27,9 @@ TEST(Machine, GoesSilentlyAndLeavesNothingBehind) {
             theCommandManager->execute(command);
         return user.takeLines();
     };
-    const auto first = session();
+    const auto first = transcript();
     EXPECT_THAT(user.takeLines(), testing::IsEmpty());
-    EXPECT_EQ(session(), first);
+    EXPECT_EQ(transcript(), first);
 }
 
 TEST(Machine, LeavesTheClockUnwatched) {
