@@ -24,18 +24,11 @@ void refill(QListWidget& list, const std::vector<std::string>& lines) {
     list.setCurrentRow(selected);
 }
 
-QLabel* labelFor(QWidget* list, const char* text) {
-    auto* label = new QLabel(text);
-    label->setBuddy(list);
-    return label;
-}
-
 } // namespace
 
 COMConnectionDialog::COMConnectionDialog(COMComponentClient& client, const COMComponent& component, int window)
-    : QDialog(dialogParent()), plan(client, component, window), nodeList(new QListWidget(this)),
-      modelList(new QListWidget(this)) {
-    setWindowTitle(toQt(loadString(Text::ConnectComponent) + component.name()));
+    : ModalDialog(nullptr, loadString(Text::ConnectComponent) + component.name()), plan(client, component, window),
+      nodeList(new QListWidget(this)), modelList(new QListWidget(this)) {
     layOut();
     refreshModelList();
     connect(modelList, &QListWidget::itemSelectionChanged, this, [this] { modelSelected(); });

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "com/connection_plan.h"
-
-#include <QDialog>
+#include "gui/dialogs/modal_dialog.h"
 
 class QListWidget;
 
 namespace zelsim {
 
-class COMConnectionDialog final : public QDialog {
+class COMConnectionDialog final : public ModalDialog {
 public:
     COMConnectionDialog(COMComponentClient& client, const COMComponent& component, int window);
 

@@ -5,12 +5,12 @@
 #include "gui/dialogs/assembler_dialog.h"
 #include "gui/dialogs/breakpoint_dialog.h"
 #include "gui/dialogs/file_dialogs.h"
+#include "gui/dialogs/modal_dialog.h"
 #include "gui/help/help_window.h"
 #include "gui/message_box.h"
 #include "gui/qt_text.h"
 #include "gui/windows/command_window.h"
 
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,21 +29,17 @@ bool QtFrontend::askYesNo(const std::string& caption, const std::string& text) {
 
 std::optional<std::string> QtFrontend::askText(const std::string& title, const std::string& prompt,
                                                const std::string& initial, std::size_t maxLength) {
-    QDialog dialog(dialogParent());
-    dialog.setWindowTitle(toQt(title));
+    ModalDialog dialog(nullptr, title);
     dialog.setMinimumWidth(360);
     auto* field = new QLineEdit(toQt(initial));
     field->setMaxLength(static_cast<int>(maxLength));
     field->selectAll();
-    auto* label = new QLabel(toQt(prompt));
-    label->setTextFormat(Qt::PlainText);
-    label->setBuddy(field);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(label);
+    layout->addWidget(labelFor(field, toQt(prompt)));
     layout->addWidget(field);
     layout->addWidget(dialogButtons(dialog));
     field->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialog.run())
         return std::nullopt;
     return toStd(field->text());
 }

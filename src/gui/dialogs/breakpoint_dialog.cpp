@@ -51,11 +51,9 @@ void zelsimBreakPointDialog::arrange() {
     nameRow->addWidget(nameBox, 1);
     nameRow->addWidget(new QLabel("or"));
     nameRow->addWidget(memoryButton);
-    auto* nameLabel = new QLabel("&Name");
-    nameLabel->setBuddy(nameBox);
 
     auto* form = new QFormLayout(this);
-    form->addRow(nameLabel, nameRow);
+    form->addRow(labelFor(nameBox, "&Name"), nameRow);
     form->addRow("&Operator", operatorBox);
     form->addRow("&Value", valueField);
     form->addRow("&Count", countField);

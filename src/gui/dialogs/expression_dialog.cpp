@@ -25,10 +25,8 @@ constexpr int errorColumns = 64;
 constexpr int errorRows = 5;
 
 void addLabelled(QVBoxLayout& layout, const QString& text, QWidget* control) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = labelFor(control, text);
     label->setWordWrap(true);
-    label->setBuddy(control);
     layout.addWidget(label);
     layout.addWidget(control);
 }

@@ -3,11 +3,19 @@
 #include "gui/message_box.h"
 #include "gui/qt_text.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace zelsim {
 
 QWidget* dialogParent(QWidget* owner) { return owner ? owner->window() : dialogParent(); }
+
+QLabel* labelFor(QWidget* control, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(control);
+    return label;
+}
 
 ModalDialog::ModalDialog(QWidget* owner, const std::string& title) : QDialog(dialogParent(owner)) {
     setWindowTitle(toQt(title));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 namespace zelsim {
@@ -11,14 +12,17 @@ namespace zelsim {
 /// The top-level window of `owner`; without an owner, the window in which the user is working.
 QWidget* dialogParent(QWidget* owner);
 
+/// A plain-text label whose mnemonic leads to the control.
+QLabel* labelFor(QWidget* control, const QString& text);
+
 class ModalDialog : public QDialog {
 public:
+    ModalDialog(QWidget* owner, const std::string& title);
+
     /// Runs the dialog and answers whether it ended with OK.
     bool run() { return exec() == Accepted; }
 
 protected:
-    ModalDialog(QWidget* owner, const std::string& title);
-
     /// A field of a comfortable width.
     static QLineEdit* makeField(const std::string& text);
     /// Selects the character that begins at this byte of the field's text.

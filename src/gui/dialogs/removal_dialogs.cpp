@@ -50,10 +50,8 @@ RemovalDialog::RemovalDialog(QWidget* owner, Text title, unsigned helpContext)
     list->setSortingEnabled(true);
     list->setUniformItemSizes(true);
     list->setMinimumWidth(fontMetrics().averageCharWidth() * listColumns);
-    auto* label = new QLabel("&Select one or more items to remove");
-    label->setBuddy(list);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->addWidget(labelFor(list, "&Select one or more items to remove"));
     layout->addWidget(list);
     layout->addWidget(dialogButtons(*this, helpContext));
 }

@@ -64,12 +64,6 @@ namespace {
 constexpr std::size_t mostRegisters = 100;
 constexpr int longestTitle = 255;
 
-QLabel* labelFor(QWidget* buddy, const char* text) {
-    auto* label = new QLabel(QString::fromLatin1(text));
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 zelsimRegisterDialog::zelsimRegisterDialog(QWidget* owner)

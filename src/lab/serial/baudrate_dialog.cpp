@@ -39,10 +39,8 @@ BaudrateDialog::BaudrateDialog(QWidget* owner, serialcontrol& settings)
     for (const std::uint32_t rate : baudRates)
         rateList->addItem(QString::number(rate));
     rateList->setCurrentIndex(settings.rateCode());
-    auto* rateLabel = new QLabel("&Baudrate");
-    rateLabel->setBuddy(rateList);
     auto* rateColumn = new QVBoxLayout;
-    rateColumn->addWidget(rateLabel);
+    rateColumn->addWidget(labelFor(rateList, "&Baudrate"));
     rateColumn->addWidget(rateList);
     rateColumn->addStretch();
 
