@@ -6,7 +6,6 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace zelsim {
 
@@ -24,11 +23,6 @@ fs::path findInclude(std::string_view name, const fs::path& folder) {
     std::error_code error;
     const fs::path beside = findFile(folder / path);
     return fs::is_regular_file(beside, error) ? beside : findFile(path);
-}
-
-bool canOpen(const fs::path& file) {
-    std::error_code error;
-    return fs::is_regular_file(file, error) && std::ifstream(file).is_open();
 }
 
 } // namespace
@@ -109,7 +103,7 @@ const std::string* Assem::load(const fs::path& file, const std::string& name) {
         return &known->second;
     if (auto bytes = readFile(file))
         return &files.emplace(file, std::move(*bytes)).first->second;
-    if (canOpen(file))
+    if (canReadFile(file))
         errors().setFatal(loadString(Text::CanNotReadSource));
     else
         failToOpen(name);

@@ -45,8 +45,6 @@ public:
     /// The counts are clamped to 1..16 and 1..192. Pages that stay keep their contents.
     void setRAMPages(int count);
     void setROMPages(int count);
-    [[nodiscard]] int getRAMPages() const { return ramPages; }
-    [[nodiscard]] int getROMPages() const { return romPages; }
     [[nodiscard]] std::uint16_t lastRAMAddress() const { return ramPages * pageSize - 1; }
     [[nodiscard]] std::uint16_t firstROMAddress() const { return (pageCount - romPages) * pageSize; }
     [[nodiscard]] bool isRAMOrROM(std::uint16_t address) const { return pages[address / pageSize] != nullptr; }

@@ -135,7 +135,6 @@ using UIModelBit = UIModel<Bit>;
 using UIModelByte = UIModel<Byte>;
 using UIModelWord = UIModel<Word>;
 using UIModelLong = UIModel<Long>;
-using UIModelCcreg = UIModel<Ccreg>;
 
 class UIModelAnalogline final : public UIModelLong {
 public:

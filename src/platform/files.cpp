@@ -101,6 +101,11 @@ std::optional<std::string> readFile(const fs::path& path) {
     return bytes;
 }
 
+bool canReadFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error) && ::access(path.c_str(), R_OK) == 0;
+}
+
 WriteResult writeFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     const fs::path target = fs::weakly_canonical(path, error);

@@ -17,6 +17,9 @@ bool hasExtension(const std::filesystem::path& path, std::string_view extension)
 /// The bytes of the regular file that findFile finds. Devices and pipes are refused, since they may never end.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+/// Whether exactly this path is a regular file that may be read.
+bool canReadFile(const std::filesystem::path& path);
+
 enum class WriteResult { Written, CanNotCreate, CanNotWrite };
 
 /// Replaces the file in one step, so that after a failure the old one is intact. Follows a symbolic link, keeps the

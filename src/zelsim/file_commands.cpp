@@ -12,8 +12,6 @@
 #include "platform/profile.h"
 #include "zelsim/zelsim_app.h"
 
-#include <fstream>
-
 namespace zelsim {
 
 namespace {
@@ -32,8 +30,7 @@ void setPCAfterLoad(bool reset) {
 
 std::optional<std::string> fileBeside(std::filesystem::path program, const char* extension) {
     const std::filesystem::path file = findFile(program.replace_extension(extension));
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error) && std::ifstream(file))
+    if (canReadFile(file))
         return file;
     return std::nullopt;
 }
