@@ -25,23 +25,31 @@ int runApplication(RunningCopy& copy) {
     return -1;
 }
 
+/// Answers the exit code of a second copy.
+int offerTheRunningCopy() {
+    if (questionBox("ZEL 68HC11 simulator melding",
+                    "Er draait al een versie van de ZEL 68HC11 simulator, wilt u die op de voorgrond?"))
+        RunningCopy::send(simulatorClass, Request::ShowMaximized);
+    return 1;
+}
+
 } // namespace
 
 int runSimulator(const std::vector<std::string>& arguments) {
     QApplication::setApplicationName(simulatorClass); // becomes the class of the windows
     QApplication::setWindowIcon(loadIcon(Icon::Application));
 
-    RunningCopy copy(simulatorClass);
-    if (!copy.isFirst()) {
-        if (questionBox("ZEL 68HC11 simulator melding",
-                        "Er draait al een versie van de ZEL 68HC11 simulator, wilt u die op de voorgrond?"))
-            RunningCopy::send(simulatorClass, Request::ShowMaximized);
-        return 1;
-    }
+    if (RunningCopy::exists(simulatorClass))
+        return offerTheRunningCopy();
     if (arguments != std::vector<std::string>{startToken}) {
         messageBox(applicationName, "This program can not run on its own.\nStart this program with zelsim11");
         return 1;
     }
+    // Taken only by a copy that is going to run, so that one that refuses blocks nobody. Between the look and the lock
+    // another copy may have started.
+    RunningCopy copy(simulatorClass);
+    if (!copy.isFirst())
+        return offerTheRunningCopy();
     RunningCopy::send(introClass, Request::Close);
     return runApplication(copy);
 }

@@ -1,9 +1,12 @@
 // Starting and ending the program.
 #include "cpu/kern.h"
 #include "gui/running_copy.h"
+#include "gui/version.h"
 #include "platform/profile.h"
 #include "support/app_fixture.h"
 #include "zelsim/program.h"
+
+#include <QMessageBox>
 
 namespace zelsim {
 namespace {
@@ -12,12 +15,17 @@ using testing::ElementsAre;
 
 constexpr const char* exitQuestion = "Exit the ZEL 68HC11 simulator: Do you really want to exit";
 
-TEST(Program, RunsOnlyWithExactlyTheToken) {
+TEST(Program, RunsOnlyWithExactlyTheTokenAndARefusedCopyBlocksNobody) {
     const std::string token = startToken;
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, {token + "x"}, {token.substr(1)}, {token, token}}) {
         DialogScript script;
-        script.expectBox("This program can not run on its own.\nStart this program with zelsim11");
+        script.expectDialog(applicationName, [](QDialog& box) {
+            EXPECT_EQ(static_cast<QMessageBox&>(box).text(),
+                      "This program can not run on its own.\nStart this program with zelsim11");
+            EXPECT_FALSE(RunningCopy::exists(simulatorClass));
+            box.accept();
+        });
         EXPECT_EQ(runSimulator(arguments), 1);
     }
 }
