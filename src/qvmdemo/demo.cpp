@@ -36,7 +36,7 @@ int qvmDemoRun(QvmMachine& machine, std::string_view name, std::ostream& out, Ke
 int qvmDemoMain(int argc, const char* const* argv) {
     QvmMachine machine;
     if (argc != 2 || !qvmLoadProgram(machine, argv[1])) {
-        std::cout << "Usage: QVMDEMO <filename>\n\nThe filename must include the extension\n";
+        std::cout << "Usage: qvmdemo <filename>\n\nThe filename must include the extension\n";
         return EXIT_FAILURE;
     }
     Keyboard keyboard;

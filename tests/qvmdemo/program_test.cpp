@@ -46,7 +46,7 @@ TEST(Program, ReportsTheOutcome) {
 
     for (const char* arguments : {"", "divide", "divide.qvm divide.qvm", "input", ".", "/dev/zero"})
         EXPECT_THAT(runProgram(arguments),
-                    Pair(1, "Usage: QVMDEMO <filename>\n\nThe filename must include the extension\n"));
+                    Pair(1, "Usage: qvmdemo <filename>\n\nThe filename must include the extension\n"));
 }
 
 class OnTerminal : public testing::Test {
