@@ -50,9 +50,9 @@ void ADCTLreg::set(std::uint8_t byte) {
     writtenADCTL.strobe();
 }
 
-void CFORCreg::write(std::uint8_t byte) {
-    set(byte);
-    set(0);
+void CFORCreg::set(std::uint8_t byte) {
+    storeFromDevice(byte);
+    storeFromDevice(0);
 }
 
 void TCNTreg::set(std::uint8_t byte) {

@@ -69,12 +69,13 @@ public:
     void set(std::uint8_t byte) override;
 };
 
-/// Always reads 0; a store gives each force bit written as 1 a rising and a falling edge.
+/// Always reads 0. A store, the CPU's or one from outside, gives each force bit written as 1 a rising and a falling
+/// edge: what it forces happens at once, and no bit is left standing for a later write of OC1M or OC1D to act on.
 class CFORCreg final : public DevByte {
 public:
     CFORCreg() : DevByte(0xF8) {}
     [[nodiscard]] std::uint8_t get() const override { return 0; }
-    void write(std::uint8_t byte) override;
+    void set(std::uint8_t byte) override;
 };
 
 class TCNTreg final : public readonly {

@@ -97,6 +97,17 @@ TEST_F(Timer, CompareOneAndForcedComparesTakePinsFromPortA) {
     EXPECT_EQ(load(PORTA), 0xF8);
 }
 
+TEST_F(Timer, AForceFromOutsideActsAtOnceAndLeavesNothingForALaterWrite) {
+    theMemory->cell(CFORC).set(0x80);
+    store(OC1M, 0x10);
+    store(OC1D, 0x10);
+    EXPECT_FALSE(pinPA4.get());
+    EXPECT_EQ(theMemory->cell(CFORC).get(), 0x00);
+
+    theMemory->cell(CFORC).set(0x80);
+    EXPECT_TRUE(pinPA4.get());
+}
+
 TEST_F(Timer, InputCapturesLatchTheCountOnTheirSelectedEdges) {
     store(TCTL2, 0b01'10'11);
     for (const bool level : {true, false}) {
