@@ -54,7 +54,7 @@ void loadProgram(const std::string& name) {
     if (auto* listing = theApp->findWindow<ListWindow>())
         listing->discard();
     const bool loaded = CommandLoadMemory().loadFile(name);
-    const QString suffix = loaded ? " - " + toQt(toLower(name)) : "";
+    const QString suffix = loaded ? " - " + toQt(findFile(name).string()) : "";
     theApp->mainWindow()->setWindowTitle(applicationName + suffix);
     if (!loaded)
         return;

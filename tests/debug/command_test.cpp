@@ -133,12 +133,14 @@ TEST_F(CommandTest, LoadCommandsAddTheExtensionAskForTheFileAndReport) {
     user.texts = {"test.lst"};
     expectTranscript(R"(
 > LFILE test
-S19 file TEST.S19 is loaded.
+S19 file test.s19 is loaded.
+> LFILE TEST
+S19 file test.s19 is loaded.
 > LFILE ./test
 [ZEL simulator message] File can not be opened.
 > LLST
 [open] *.LST|*.LST|*.*|*.*
-Listfile TEST.LST is loaded.
+Listfile test.lst is loaded.
 > LMAP
 [open] *.MAP|*.MAP|*.*|*.*
 > LMAP test.lst
@@ -156,11 +158,11 @@ TEST_F(CommandTest, CommandFilesEchoTheirLinesAndALeaveKeywordEndsOnlyItsOwnFile
 A 1
 LCMD inner
 Q
-Scriptfile INNER.CMD is executed.
+Scriptfile inner.cmd is executed.
 A
 register A = $01.
 
-Scriptfile OUTER.CMD is executed.
+Scriptfile outer.cmd is executed.
 > LCMD absent
 [ZEL simulator message] Can not load command file.
 )");

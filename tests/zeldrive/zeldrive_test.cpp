@@ -29,9 +29,9 @@ TEST(Zeldrive, AssemblesAndRunsAProgramAndLoadsItsListFileBack) {
                          "        DECB\n"
                          "        BNE  again\n"
                          "done    BRA  done\n");
-    EXPECT_EQ(drive("LSRC sum\nGT DONE\nDEC A\nA\nDLA\nLLST sum\nPL again"), "Sourcefile SUM.ASM is loaded.\n"
+    EXPECT_EQ(drive("LSRC sum\nGT DONE\nDEC A\nA\nDLA\nLLST sum\nPL again"), "Sourcefile sum.asm is loaded.\n"
                                                                              "register A = 55.\n"
-                                                                             "Listfile SUM.LST is loaded.\n"
+                                                                             "Listfile sum.LST is loaded.\n"
                                                                              "AGAIN = $c003\n");
 }
 

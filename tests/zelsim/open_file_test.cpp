@@ -51,7 +51,7 @@ TEST_F(OpenFile, MachineCodeReplacesTheListingAndSetsThePcAndTheTitle) {
     EXPECT_EQ(theMemory->cell(0xD000).get(), 0x01);
     EXPECT_EQ(theKern->regPC.get(), 0xD000);
     EXPECT_THAT(app->frame().windowTitle().toStdString(),
-                testing::MatchesRegex("ZEL 68HC11 simulator - /.*/vector.s19"));
+                testing::MatchesRegex("ZEL 68HC11 simulator - /.*/Vector.S19"));
 
     writeFile("bad.s19", "text");
     open("bad.s19", [&] { script.expectBox("File is not in S19 format."); });

@@ -4,6 +4,7 @@
 #include "debug/command_manager.h"
 #include "debug/label_table.h"
 #include "platform/ascii.h"
+#include "platform/files.h"
 
 namespace zelsim {
 
@@ -20,7 +21,7 @@ void CommandLoad::execute(std::string_view args) {
 bool CommandLoad::loadFile(const std::string& name) {
     const auto error = load(name);
     if (!error)
-        commandOutput(loadString(kind), toUpper(name), loadString(outcome));
+        commandOutput(loadString(kind), findFile(name).string(), loadString(outcome));
     else if (!error->empty())
         showWarning(loadString(Text::SimulatorMessage), *error);
     return !error;
