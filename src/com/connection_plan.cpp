@@ -22,7 +22,7 @@ void ConnectionPlan::addAll(IEnumUnknown& enumerator, const ModelKind& kind) {
                 add(*description);
 }
 
-void ConnectionPlan::add(IModelDescription& description) {
+CALLS_FOREIGN_OBJECTS void ConnectionPlan::add(IModelDescription& description) {
     COMModelInfo& record = records.emplace_back();
     record.kind = findModelKind(description.GetIID());
     record.text = modelName(description) + (record.kind ? record.kind->suffix : " <Onbekend> ");

@@ -4,6 +4,15 @@
 
 #include <thread>
 
+extern "C" {
+/// Made in plain_outer.c.
+struct PlainOuter {
+    const void* table;
+    std::uint32_t references;
+};
+extern PlainOuter plainOuter;
+}
+
 namespace zelsim {
 namespace {
 
@@ -87,23 +96,30 @@ TEST_F(Server, RefusesOtherClassesAndInterfaces) {
     EXPECT_EQ(object, nullptr);
 }
 
-TEST_F(Server, CanBeAggregated) {
+TEST_F(Server, CanBeAggregatedByAnObjectInCppOrC) {
     struct Outer final : IUnknown {
         Status QueryInterface(const Guid& /*wanted*/, void** /*object*/) override { return Status::NotImplemented; }
         std::uint32_t AddRef() override { return ++references; }
         std::uint32_t Release() override { return --references; }
         std::uint32_t references = 0;
-    } outer;
-    void* object = nullptr;
-    EXPECT_EQ(createInstance(consoleColorClassId, &outer, IConsoleColor::iid, &object), Status::NoAggregation);
-    ASSERT_EQ(createInstance(consoleColorClassId, &outer, IUnknown::iid, &object), Status::Ok);
-    const auto inner = Ref<IUnknown>::adopt(static_cast<IUnknown*>(object));
-    EXPECT_EQ(outer.references, 0U);
+    } cppOuter;
+    const std::vector<std::tuple<const char*, IUnknown*, const std::uint32_t*>> outers{
+        {"C++", &cppOuter, &cppOuter.references},
+        {"C", reinterpret_cast<IUnknown*>(&plainOuter), &plainOuter.references},
+    };
+    for (const auto& [language, outer, references] : outers) {
+        SCOPED_TRACE(language);
+        void* object = nullptr;
+        EXPECT_EQ(createInstance(consoleColorClassId, outer, IConsoleColor::iid, &object), Status::NoAggregation);
+        ASSERT_EQ(createInstance(consoleColorClassId, outer, IUnknown::iid, &object), Status::Ok);
+        const auto inner = Ref<IUnknown>::adopt(static_cast<IUnknown*>(object));
+        EXPECT_EQ(*references, 0U);
 
-    const auto color = query<IConsoleColor>(*inner);
-    EXPECT_EQ(outer.references, 1U);
-    EXPECT_EQ(color->QueryInterface(IUnknown::iid, &object), Status::NotImplemented);
-    EXPECT_EQ(query<IUnknown>(*inner).get(), inner.get());
+        const auto color = query<IConsoleColor>(*inner);
+        EXPECT_EQ(*references, 1U);
+        EXPECT_EQ(color->QueryInterface(IUnknown::iid, &object), Status::NotImplemented);
+        EXPECT_EQ(query<IUnknown>(*inner).get(), inner.get());
+    }
 }
 
 TEST_F(Server, ADamagedEntryGivesTheReason) {

@@ -20,13 +20,14 @@ std::optional<COMComponent> COMComponent::createFromClsidText(std::string_view t
     return std::nullopt;
 }
 
-std::string COMComponent::name() const { return textOf(object->GetName()); }
+CALLS_FOREIGN_OBJECTS std::string COMComponent::name() const { return textOf(object->GetName()); }
 
 Ref<IEnumUnknown> COMComponent::models(const Guid& kind) const {
-    return receive<IEnumUnknown>([&](IEnumUnknown** out) { return object->EnumModels(kind, out); });
+    const auto enumerate = [&](IEnumUnknown** out) CALLS_FOREIGN_OBJECTS { return object->EnumModels(kind, out); };
+    return receive<IEnumUnknown>(enumerate);
 }
 
-QWidget* COMComponent::embedIn(QWidget& parent) const {
+CALLS_FOREIGN_OBJECTS QWidget* COMComponent::embedIn(QWidget& parent) const {
     QWidget* handle = nullptr;
     object->SetParentWindow(&parent);
     object->GetWindowHandle(&handle);
@@ -34,12 +35,12 @@ QWidget* COMComponent::embedIn(QWidget& parent) const {
 }
 
 Ref<IUnknown> nextModel(IEnumUnknown& enumerator) {
-    return receive<IUnknown>([&](IUnknown** out) {
+    return receive<IUnknown>([&](IUnknown** out) CALLS_FOREIGN_OBJECTS {
         const Status status = enumerator.Next(1, out, nullptr);
         return static_cast<std::uint32_t>(status) & severityAndCode ? Status::Failed : Status::Ok;
     });
 }
 
-std::string modelName(IModelDescription& description) { return textOf(description.GetName()); }
+CALLS_FOREIGN_OBJECTS std::string modelName(IModelDescription& description) { return textOf(description.GetName()); }
 
 } // namespace zelsim

@@ -47,7 +47,8 @@ public:
 
     [[nodiscard]] Model<Value>& nodeModel() const { return *node; }
 
-    void connect(int window, IUnknown& valueInterface) override {
+    // The value interface is the component's own, and may be an object made in C.
+    CALLS_FOREIGN_OBJECTS void connect(int window, IUnknown& valueInterface) override {
         const ConnectionKey key(window, &valueInterface);
         if (holdsModel(key))
             return;

@@ -22,24 +22,25 @@ public:
         : model(std::move(model)), view(*this, node), closed(std::move(closed)) {}
 
     /// A model that refuses the sink still gets values; only its own changes are not heard of.
-    void advise() {
+    CALLS_FOREIGN_OBJECTS void advise() {
         const auto description = query<IModelDescription>(*model);
         if (!description)
             return;
-        const auto found = receive<IConnectionPoint>(
-            [&](IConnectionPoint** out) { return description->FindConnectionPoint(IModelNotifySink::iid, out); });
+        const auto found = receive<IConnectionPoint>([&](IConnectionPoint** out) CALLS_FOREIGN_OBJECTS {
+            return description->FindConnectionPoint(IModelNotifySink::iid, out);
+        });
         sink = std::make_shared<ModelNotifySink<I*>>(this->weak_from_this());
         if (found && succeeded(found->Advise(sink.get(), &cookie)) && model)
             point = found;
     }
 
-    void disconnect() {
+    CALLS_FOREIGN_OBJECTS void disconnect() {
         const Ref<I> leaving = std::move(model);
         if (const Ref<IConnectionPoint> advised = std::move(point))
             advised->Unadvise(cookie);
     }
 
-    void send(Value value) const {
+    CALLS_FOREIGN_OBJECTS void send(Value value) const {
         if (const Ref<I> callee = model)
             callee->SetValue(value);
     }
@@ -50,7 +51,7 @@ private:
     public:
         COMView(COMModel& proxy, Model<Value>& node) : AbstractView(&proxy), proxy(proxy), node(node) {}
 
-        void update() override {
+        CALLS_FOREIGN_OBJECTS void update() override {
             if (const Ref<I> callee = proxy.model)
                 if (const Value value = callee->GetValue(); value != node.value())
                     node.set(value);

@@ -8,6 +8,13 @@
 #include "platform/com/guid.h"
 #include "platform/com/status.h"
 
+// Marks a function that calls, or casts, an object that another library made. Such an object need not be C++: all that
+// it has is the pointer to its table, without the type information that a C++ compiler puts beside its own tables.
+// The undefined-behaviour sanitizer reads that information at a virtual call and at a downcast, and would stop the
+// program at an object made in C; in a marked function it does not look. The mark goes on the function that makes
+// the call, since a switch for whole files misses the headers that make such calls wherever they are included.
+#define CALLS_FOREIGN_OBJECTS __attribute__((no_sanitize("vptr")))
+
 namespace zelsim {
 
 struct IUnknown {

@@ -19,7 +19,7 @@ ServerLibrary::ServerLibrary(const std::filesystem::path& path) {
 
 void* ServerLibrary::address(const char* name) const { return handle ? ::dlsym(handle, name) : nullptr; }
 
-Status createInstance(const Guid& classId, IUnknown* outer, const Guid& wanted, void** object) {
+CALLS_FOREIGN_OBJECTS Status createInstance(const Guid& classId, IUnknown* outer, const Guid& wanted, void** object) {
     *object = nullptr;
     const auto path = Registry::load().get("CLSID\\" + toString(classId) + "\\InprocServer32");
     if (!path)

@@ -12,7 +12,7 @@ class Ref {
 public:
     Ref() = default;
     /// Adds a reference of its own.
-    explicit Ref(I* shared) : pointer(shared) {
+    CALLS_FOREIGN_OBJECTS explicit Ref(I* shared) : pointer(shared) {
         if (pointer)
             pointer->AddRef();
     }
@@ -22,7 +22,7 @@ public:
         std::swap(pointer, other.pointer);
         return *this;
     }
-    ~Ref() {
+    CALLS_FOREIGN_OBJECTS ~Ref() {
         if (pointer)
             pointer->Release();
     }
@@ -56,7 +56,7 @@ Ref<I> receive(Call call) {
 /// Another interface of the same object; empty when it has none such.
 template <class I>
 Ref<I> query(IUnknown& object, const Guid& iid = I::iid) {
-    return receive<I, void>([&](void** out) { return object.QueryInterface(iid, out); });
+    return receive<I, void>([&](void** out) CALLS_FOREIGN_OBJECTS { return object.QueryInterface(iid, out); });
 }
 
 } // namespace zelsim

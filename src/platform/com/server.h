@@ -39,9 +39,12 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    Status QueryInterface(const Guid& wanted, void** object) override { return whole->QueryInterface(wanted, object); }
-    std::uint32_t AddRef() override { return whole->AddRef(); }
-    std::uint32_t Release() override { return whole->Release(); }
+    // The whole may be an outer object in C.
+    CALLS_FOREIGN_OBJECTS Status QueryInterface(const Guid& wanted, void** object) override {
+        return whole->QueryInterface(wanted, object);
+    }
+    CALLS_FOREIGN_OBJECTS std::uint32_t AddRef() override { return whole->AddRef(); }
+    CALLS_FOREIGN_OBJECTS std::uint32_t Release() override { return whole->Release(); }
 
     /// Makes the object a part of `outer`, when there is one, whose identity and count its interfaces then share.
     /// Answers the object's own IUnknown, which alone decides how long it lives.
