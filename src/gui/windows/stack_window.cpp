@@ -6,9 +6,6 @@ namespace zelsim {
 
 namespace {
 
-// The lines grow with the pointer byte by byte, so a step is followed move by move; a run is sampled once a frame.
-constexpr int mostMovesPerFrame = 32;
-
 std::uint16_t stackPointer() { return theKern->regSP.get(); }
 
 class StackListLine final : public MemListLine {
@@ -38,29 +35,42 @@ StackWindow::StackWindow(int rows)
 void StackWindow::resume() { pointerView.observe(&theKern->regSP); }
 
 void StackWindow::pointerMoved() {
-    coverPointer();
-    if (++movesThisFrame >= mostMovesPerFrame)
-        pointerView.observe(nullptr);
+    Cover lines = cover();
+    const int pointer = stackPointer();
+    if (pointer == lines.first - 1)
+        --lines.first;
+    else if (pointer == lines.last + 1)
+        ++lines.last;
+    else if (pointer < lines.first || pointer > lines.last) {
+        const int first = std::max(pointer + 1 - usualRows, 0);
+        lines = {first, first + usualRows - 1, true};
+    }
+    pending = lines;
     invalidate();
 }
 
-void StackWindow::coverPointer() {
-    const std::uint16_t pointer = stackPointer();
-    if (pointer == addresses.first() - 1)
-        addresses.prepend();
-    else if (pointer == addresses.end())
-        append(addresses.nextLine());
-    else if (!addresses.lineOf(pointer))
-        addresses.restart(std::max(pointer + 1 - usualRows, 0), usualRows);
+StackWindow::Cover StackWindow::cover() const {
+    const Cover made{addresses.first(), addresses.end() - 1, false};
+    if (!pending || pending->restarted)
+        return pending.value_or(made);
+    // Scrolling may have added lines at the end meanwhile.
+    return {pending->first, std::max(pending->last, made.last), false};
 }
 
 void StackWindow::catchUp() {
     MemWindow::catchUp();
-    if (std::exchange(movesThisFrame, 0) == 0)
+    if (!pending)
         return;
-    resume();
-    coverPointer();
-    makeVisible(*addresses.lineOf(stackPointer()));
+    const Cover lines = *std::exchange(pending, std::nullopt);
+    if (lines.restarted)
+        addresses.restart(lines.first, lines.last + 1 - lines.first);
+    while (addresses.first() > lines.first)
+        addresses.prepend();
+    while (addresses.end() <= lines.last)
+        append(addresses.nextLine());
+    // Not followed while the window was iconized.
+    if (const AListLine* line = addresses.lineOf(stackPointer()))
+        makeVisible(*line);
 }
 
 PopupMenu StackWindow::popupMenu() const {

@@ -3,6 +3,8 @@
 
 #include "gui/windows/memory_window.h"
 
+#include <optional>
+
 namespace zelsim {
 
 class StackWindow final : public MemWindow {
@@ -12,6 +14,13 @@ public:
     [[nodiscard]] PopupMenu popupMenu() const override;
 
 private:
+    /// The addresses from the first line to the last.
+    struct Cover {
+        int first;
+        int last;
+        bool restarted; // The lines are all new ones.
+    };
+
     /// Starts with the pointer in the last of so many rows.
     explicit StackWindow(int rows);
 
@@ -20,10 +29,14 @@ private:
     void catchUp() override;
 
     void pointerMoved();
-    void coverPointer();
+    /// The lines as the moves so far would have left them.
+    [[nodiscard]] Cover cover() const;
 
     Watcher<Word> pointerView;
-    int movesThisFrame = 0;
+    // A run moves the pointer far more often than it can make lines, so a move only changes this, and the lines
+    // follow once a frame. They end up as if each move had been followed: grown by one line for every step just past
+    // either end, and made anew after every jump away from them.
+    std::optional<Cover> pending;
 };
 
 } // namespace zelsim

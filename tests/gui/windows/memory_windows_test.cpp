@@ -169,15 +169,36 @@ TEST_F(MemoryWindowsTest, TheStackFollowsThePointer) {
     EXPECT_EQ(theKern->regSP.get(), 5);
 }
 
-TEST_F(MemoryWindowsTest, TheStackSamplesARacingPointerAndIgnoresItWhileIconized) {
+TEST_F(MemoryWindowsTest, TheStackCatchesUpWithARacingPointerAsIfItHadFollowedEveryMove) {
+    command("dal");
+    struct Move {
+        std::uint16_t to;
+        bool byteByByte;
+    };
+    // A pointer scrolled to the top of the window has further lines made below it, to fill the rows.
+    const std::tuple<std::vector<Move>, const char*, const char*> runs[] = {
+        {{{0x0037, true}}, "M $0037 to M $0100", "M $0037"},
+        {{{0x00C0, true}, {0x00FF, true}}, "M $00c0 to M $0106", "M $00ff"},
+        {{{0x0140, true}}, "M $00f8 to M $0147", "M $0140"},
+        {{{0x00C0, true}, {0x0010, false}, {0x0004, true}}, "M $0004 to M $0010", "M $0004"},
+    };
+    Word& pointer = theKern->regSP;
+    for (const auto& [moves, lines, green] : runs) {
+        pointer.set(0xFF);
+        send(Cmd::Stack);
+        for (const auto& [to, byteByByte] : moves)
+            while (pointer.get() != to)
+                pointer.set(byteByByte ? pointer.get() + (to > pointer.get() ? 1 : -1) : to);
+        settle();
+        EXPECT_EQ(range(), lines);
+        EXPECT_EQ(marked(), green);
+        window<StackWindow>().close();
+    }
+}
+
+TEST_F(MemoryWindowsTest, TheStackIgnoresThePointerWhileIconized) {
     window<ModelWindow>().close();
     send(Cmd::Stack);
-    for (int pointer = 0xFF; pointer >= 0x20; --pointer)
-        theKern->regSP.set(pointer);
-    EXPECT_FALSE(theKern->regSP.isObserved());
-    settle();
-    EXPECT_EQ(marked(), "M $0020");
-
     auto& stack = window<StackWindow>();
     stack.showMinimized();
     EXPECT_FALSE(theKern->regSP.isObserved());
