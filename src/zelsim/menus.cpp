@@ -189,7 +189,13 @@ struct Accelerator {
     Cmd command;
 };
 
+// The keys of the Edit menu are here too, for the windows whose text is not an edit field that knows them itself.
 constexpr Accelerator accelerators[] = {
+    {Qt::CTRL | Qt::Key_Z, Cmd::Undo},
+    {Qt::CTRL | Qt::Key_X, Cmd::Cut},
+    {Qt::CTRL | Qt::Key_C, Cmd::Copy},
+    {Qt::CTRL | Qt::Key_V, Cmd::Paste},
+    {Qt::Key_Delete, Cmd::Delete},
     {Qt::CTRL | Qt::Key_A, Cmd::Assemble},
     {Qt::CTRL | Qt::Key_O, Cmd::Open},
     {Qt::CTRL | Qt::Key_P, Cmd::Print},

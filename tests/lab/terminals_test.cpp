@@ -150,6 +150,9 @@ TEST_F(Receiver, AppendsAtTheEndAndKeepsTheSelection) {
     receive("!");
     send(Cmd::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(), "one");
+    QApplication::clipboard()->clear();
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "one");
     EXPECT_EQ(display().text(), "one\ntwo!");
 }
 

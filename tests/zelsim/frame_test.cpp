@@ -65,8 +65,8 @@ TEST_F(Frame, EveryKeyThatAMenuShowsSendsItsCommand) {
     zelsimMDIChild& active = *app->activeWindow();
     for (const MenuItem& item : menuCommands()) {
         const QKeySequence keys(QString(item.text).section('\t', 1));
-        // The keys of the Edit menu are the edit field's own, and Alt+F4 is the desktop's.
-        if (keys.isEmpty() || item.command == Cmd::Exit || (item.command >= Cmd::Undo && item.command <= Cmd::Delete))
+        // Alt+F4 is the desktop's.
+        if (keys.isEmpty() || item.command == Cmd::Exit)
             continue;
         int calls = 0;
         active.commands.add(item.command, [&] { ++calls; });
