@@ -32,6 +32,7 @@ zelsimBreakPointDialog::zelsimBreakPointDialog(QWidget* owner, AUIModel& initial
       valueField(makeField("")), countField(makeField("1")) {
     arrange();
     operatorBox->addItems({"==", "!=", ">", ">=", "<=", "<", "!&", "&"}); // In the order of Comparison.
+    // In the registry's order, unlike the removal dialogs, which sort.
     theUIModelManager->forEach([this](AUIModel& model) {
         // The memory bytes that are listed are those that some window shows.
         if (const UIModelMem* byte = asMemoryModel(model); !byte || byte->isReferenced())
@@ -62,12 +63,8 @@ void zelsimBreakPointDialog::arrange() {
 }
 
 void zelsimBreakPointDialog::offer(AUIModel& model) {
-    const QString name = toQt(model.name());
-    int row = 0;
-    while (row < nameBox->count() && nameBox->itemText(row).compare(name, Qt::CaseInsensitive) < 0)
-        ++row;
-    models.emplace(models.begin() + row, model);
-    nameBox->insertItem(row, name);
+    models.emplace_back(model);
+    nameBox->addItem(toQt(model.name()));
 }
 
 void zelsimBreakPointDialog::select(AUIModel& model) {

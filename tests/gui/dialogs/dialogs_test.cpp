@@ -176,9 +176,18 @@ TEST_F(Dialogs, SetsABreakpointOnAMemoryPlace) {
         EXPECT_EQ(names.currentText(), "Program Counter");
         EXPECT_EQ(value.text(), "$c000");
         EXPECT_EQ(names.findText("PORTA", Qt::MatchContains), -1); // Labelled, but in no window.
+        std::vector<std::string> shown;
+        for (int row = 0; row < names.count(); ++row)
+            shown.push_back(names.itemText(row).toStdString());
+        std::vector<std::string> registered;
+        theUIModelManager->forEach([&](AUIModel& model) {
+            if (!asMemoryModel(model))
+                registered.push_back(model.name());
+        });
+        EXPECT_EQ(shown, registered);
         QTest::keyClick(&names, Qt::Key_Down);
-        EXPECT_EQ(names.currentText(), "register A");
-        EXPECT_EQ(value.text(), "$bd");
+        EXPECT_EQ(names.currentText(), "TOC1 M $1016");
+        EXPECT_EQ(value.text(), "$ffff");
 
         const int listed = names.count();
         for (int time = 0; time < 2; ++time) {
@@ -186,6 +195,7 @@ TEST_F(Dialogs, SetsABreakpointOnAMemoryPlace) {
             press(dialog, "Memory place...");
             EXPECT_EQ(names.count(), listed + 1);
         }
+        EXPECT_EQ(names.currentIndex(), listed);
         EXPECT_EQ(names.currentText(), "M $0020");
         EXPECT_EQ(value.text(), "$42");
         field<QComboBox>(dialog, "Operator").setCurrentText("!&");
