@@ -5,6 +5,8 @@
 #include "gui/dialogs/modal_dialog.h"
 #include "gui/list/columns.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -108,6 +110,14 @@ OwnPrinter::OwnPrinter() : QPrinter(HighResolution) {
     setPageMargins(QMarginsF() + marginInMillimetres, QPageLayout::Millimeter);
 }
 
+// Qt's dialog offers the document's name only for the first file; after that, the file of the job before.
+void OwnPrinter::nameOutputFile(const QString& title) {
+    if (outputFileName().isEmpty())
+        return;
+    const QDir folder = QFileInfo(outputFileName()).dir();
+    setOutputFileName(folder.filePath(QFileInfo(title).completeBaseName() + ".pdf"));
+}
+
 void OwnPrinter::setUp(QWidget* owner) {
     // Qt's constructor warns that the dialog is of no use for a PDF file, but on this platform it serves one as well.
     QLoggingCategory& log = *QLoggingCategory::defaultCategory();
@@ -120,6 +130,7 @@ void OwnPrinter::setUp(QWidget* owner) {
 
 void OwnPrinter::print(const QTextDocument& text, const QString& title, QWidget* owner) {
     setDocName(title);
+    nameOutputFile(title);
     setPrintRange(AllPages);
     const int pageCount = OwnPrintOut(text, *this).pageCount();
     setFromTo(1, pageCount);

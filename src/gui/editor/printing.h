@@ -41,6 +41,10 @@ public:
     void setUp(QWidget* owner);
     /// Asks which pages, prints them and reports a failure.
     void print(const QTextDocument& text, const QString& title, QWidget* owner);
+
+private:
+    /// When the last job went to a file, offers one named after this document, in the same folder.
+    void nameOutputFile(const QString& title);
 };
 
 } // namespace zelsim

@@ -168,6 +168,15 @@ TEST_F(Editor, PrintsThroughTheDialogAndFollowsTheFont) {
     send(Cmd::Print);
     EXPECT_THAT(readFile("a.pdf").value_or(""), testing::StartsWith("%PDF"));
 
+    open("b.asm", " nop\n");
+    script.expectDialog("Print", [](QDialog& dialog) {
+        EXPECT_EQ(field<QLineEdit>(dialog, "Output file:").text().toStdString(),
+                  QDir().absoluteFilePath("b.pdf").toStdString());
+        press(dialog, "Print");
+    });
+    send(Cmd::Print);
+    EXPECT_THAT(readFile("b.pdf").value_or(""), testing::StartsWith("%PDF"));
+
     app->textFont.setPixelSize(30);
     app->fontChanged.set(true);
     EXPECT_EQ(editor.document().defaultFont().pixelSize(), 30);
