@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -37,6 +38,15 @@ QString toolTipOf(const MenuItem& item) {
     return parts.size() == 1 ? parts[0] : parts[0].trimmed() + " (" + parts[1] + ")";
 }
 
+/// Lets the pointer and the arrow keys rest on a gray menu item too, so that its hint tells what it would do.
+class GrayItemsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        return hint == SH_Menu_AllowActiveAndDisabled || QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 QLabel* makeGadget(const char* name) {
     auto* gadget = new QLabel;
     gadget->setObjectName(name);
@@ -48,8 +58,9 @@ QLabel* makeGadget(const char* name) {
 } // namespace
 
 zelsimDecoratedMDIFrame::zelsimDecoratedMDIFrame(std::function<bool()> canClose)
-    : canClose(std::move(canClose)), mdiArea(new QMdiArea), controlBar(addToolBar("Tools")),
-      statusGadget(makeGadget("status")), timeGadget(makeGadget("time")) {
+    : canClose(std::move(canClose)), menuStyle(new GrayItemsStyle), mdiArea(new QMdiArea),
+      controlBar(addToolBar("Tools")), statusGadget(makeGadget("status")), timeGadget(makeGadget("time")) {
+    menuStyle->setParent(this);
     setWindowTitle(applicationName);
     setWindowIcon(loadIcon(Icon::Application));
     setContextMenuPolicy(Qt::NoContextMenu); // Qt's own would offer to hide the tool bar
@@ -90,6 +101,7 @@ void zelsimDecoratedMDIFrame::addItem(QWidget& menu, const MenuItem& item) {
         menu.addAction(makeAction(item, &menu));
     } else {
         auto* popup = new QMenu(item.text, &menu);
+        popup->setStyle(menuStyle);
         popup->menuAction()->setStatusTip(item.hint);
         connect(popup, &QMenu::aboutToShow, this, [popup] { askEnablers(*popup); });
         for (const MenuItem& inner : item.items)

@@ -41,6 +41,7 @@ private:
     void nextCursor();
 
     std::function<bool()> canClose;
+    QStyle* menuStyle; // A child of the frame: a menu does not own its style.
     QMdiArea* mdiArea;
     QToolBar* controlBar;
     QLabel* statusGadget;

@@ -143,6 +143,27 @@ TEST_F(Frame, EveryButtonHasAPictureAndAHint) {
     }
 }
 
+TEST_F(Frame, GrayItemsAndButtonsShowTheirHintsToo) {
+    QStatusBar& bar = *app->frame().statusBar();
+    for (const auto& [menu, command] : {std::pair{0, Cmd::Assemble}, {4, Cmd::Run}}) {
+        const std::string hint = describe(command).hint;
+        ASSERT_FALSE(app->isEnabled(command)) << hint;
+        script.expectMenu([&](QMenu& shown) {
+            const QList<QAction*> items = shown.actions();
+            shown.setActiveAction(*std::ranges::find(items, QVariant(static_cast<int>(command)), &QAction::data));
+            EXPECT_EQ(bar.currentMessage().toStdString(), hint);
+        });
+        // From the menu bar, as a student opens it: a menu shown by itself has no status bar for its hints.
+        app->frame().menuBar()->setActiveAction(app->frame().menuBar()->actions()[menu]);
+        settle();
+
+        bar.clearMessage();
+        QEnterEvent enter({}, {}, {});
+        QApplication::sendEvent(child<QToolBar>(app->frame()).widgetForAction(&button(command)), &enter);
+        EXPECT_EQ(bar.currentMessage().toStdString(), hint);
+    }
+}
+
 TEST_F(Frame, TheStatusBarShowsTheFlagsAndTheTime) {
     theAlu.ccreg.set(0xA5);
     eClock.cycles.set(3'000'000);
