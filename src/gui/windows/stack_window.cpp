@@ -25,7 +25,7 @@ StackWindow::StackWindow() : StackWindow(std::min(usualRows, stackPointer() + 1)
 
 StackWindow::StackWindow(int rows)
     : MemWindow(Text::StackListTitle, Icon::Stack, stackPointer() + 1 - rows, rows, makeStackLine),
-      pointerView(&theKern->regSP, [this] { pointerMoved(); }) {
+      pointerView(&theKern->regSP, [this] { pointerMoved(); }), cover(made()) {
     commands.add(Cmd::PlaceSp, [this] {
         if (const AListLine* selected = firstSelected())
             theKern->regSP.set(static_cast<const MemListLine*>(selected)->address);
@@ -34,43 +34,42 @@ StackWindow::StackWindow(int rows)
 
 void StackWindow::resume() { pointerView.observe(&theKern->regSP); }
 
+// Most moves stay inside the lines, and cost no more than the test.
 void StackWindow::pointerMoved() {
-    Cover lines = cover();
-    const int pointer = stackPointer();
-    if (pointer == lines.first - 1)
-        --lines.first;
-    else if (pointer == lines.last + 1)
-        ++lines.last;
-    else if (pointer < lines.first || pointer > lines.last) {
-        const int first = std::max(pointer + 1 - usualRows, 0);
-        lines = {first, first + usualRows - 1, true};
-    }
-    pending = lines;
-    invalidate();
+    if (const int pointer = stackPointer(); pointer < cover.first || pointer > cover.last)
+        coverPointer(pointer);
+    if (!std::exchange(moved, true))
+        invalidate();
 }
 
-StackWindow::Cover StackWindow::cover() const {
-    const Cover made{addresses.first(), addresses.end() - 1, false};
-    if (!pending || pending->restarted)
-        return pending.value_or(made);
-    // Scrolling may have added lines at the end meanwhile.
-    return {pending->first, std::max(pending->last, made.last), false};
+void StackWindow::coverPointer(int pointer) {
+    if (!restarted) // Scrolling may have added lines at the end.
+        cover.last = std::max(cover.last, made().last);
+    if (pointer == cover.first - 1) {
+        --cover.first;
+    } else if (pointer == cover.last + 1) {
+        ++cover.last;
+    } else if (pointer < cover.first || pointer > cover.last) {
+        cover.first = std::max(pointer + 1 - usualRows, 0);
+        cover.last = cover.first + usualRows - 1;
+        restarted = true;
+    }
 }
 
 void StackWindow::catchUp() {
     MemWindow::catchUp();
-    if (!pending)
-        return;
-    const Cover lines = *std::exchange(pending, std::nullopt);
-    if (lines.restarted)
-        addresses.restart(lines.first, lines.last + 1 - lines.first);
-    while (addresses.first() > lines.first)
-        addresses.prepend();
-    while (addresses.end() <= lines.last)
-        append(addresses.nextLine());
-    // Not followed while the window was iconized.
-    if (const AListLine* line = addresses.lineOf(stackPointer()))
-        makeVisible(*line);
+    if (std::exchange(moved, false)) {
+        if (std::exchange(restarted, false))
+            addresses.restart(cover.first, cover.last + 1 - cover.first);
+        while (addresses.first() > cover.first)
+            addresses.prepend();
+        while (addresses.end() <= cover.last)
+            append(addresses.nextLine());
+        // The pointer may have gone on unseen while the window was iconized.
+        if (const AListLine* line = addresses.lineOf(stackPointer()))
+            makeVisible(*line);
+    }
+    cover = made(); // Also after a search, which starts the lines afresh.
 }
 
 PopupMenu StackWindow::popupMenu() const {

@@ -3,8 +3,6 @@
 
 #include "gui/windows/memory_window.h"
 
-#include <optional>
-
 namespace zelsim {
 
 class StackWindow final : public MemWindow {
@@ -14,11 +12,10 @@ public:
     [[nodiscard]] PopupMenu popupMenu() const override;
 
 private:
-    /// The addresses from the first line to the last.
+    /// The addresses of the first line and the last.
     struct Cover {
         int first;
         int last;
-        bool restarted; // The lines are all new ones.
     };
 
     /// Starts with the pointer in the last of so many rows.
@@ -29,14 +26,17 @@ private:
     void catchUp() override;
 
     void pointerMoved();
-    /// The lines as the moves so far would have left them.
-    [[nodiscard]] Cover cover() const;
+    void coverPointer(int pointer);
+    /// The lines as they are.
+    [[nodiscard]] Cover made() const { return {addresses.first(), addresses.end() - 1}; }
 
     Watcher<Word> pointerView;
-    // A run moves the pointer far more often than it can make lines, so a move only changes this, and the lines
+    // A run pushes and pulls far more bytes than lines can be made for, so a move only changes these, and the lines
     // follow once a frame. They end up as if each move had been followed: grown by one line for every step just past
     // either end, and made anew after every jump away from them.
-    std::optional<Cover> pending;
+    Cover cover;
+    bool restarted = false; // The lines are to be made all anew.
+    bool moved = false;     // Since the last frame.
 };
 
 } // namespace zelsim
