@@ -67,6 +67,9 @@ zelsimDecoratedMDIFrame::zelsimDecoratedMDIFrame(std::function<bool()> canClose)
     resize((screen()->availableSize() * 0.94).boundedTo(largestStartSize));
 
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A window that the frame has left partly outside, on becoming smaller, can still be reached.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
 
     for (const MenuItem& item : menuBarItems())

@@ -5,6 +5,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -14,8 +15,15 @@ namespace zelsim {
 
 namespace {
 
+/// The area keeps its scroll bars while it is scrolled away from the start, also when all windows have come to fit.
+void scrollHome(const QMdiArea& area) {
+    area.horizontalScrollBar()->setValue(0);
+    area.verticalScrollBar()->setValue(0);
+}
+
 /// Bottom first. A maximized window is restored.
 QList<QMdiSubWindow*> windowsToArrange(const QMdiArea& area) {
+    scrollHome(area);
     QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::StackingOrder);
     windows.removeIf([](const QMdiSubWindow* window) { return window->isMinimized(); });
     for (QMdiSubWindow* window : windows)
@@ -26,7 +34,7 @@ QList<QMdiSubWindow*> windowsToArrange(const QMdiArea& area) {
 
 /// Answers the height that is left above the icons.
 int arrangeIcons(QMdiArea& area) {
-    const QSize room = area.viewport()->size();
+    const QSize room = area.maximumViewportSize();
     int left = room.width();
     int top = room.height();
     for (QMdiSubWindow* window : area.subWindowList()) {
@@ -44,7 +52,7 @@ int arrangeIcons(QMdiArea& area) {
 
 void cascadeWindows(QMdiArea& area) {
     const QList<QMdiSubWindow*> windows = windowsToArrange(area);
-    const QSize room(area.viewport()->width(), arrangeIcons(area));
+    const QSize room(area.maximumViewportSize().width(), arrangeIcons(area));
     const int step = area.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int steps = std::clamp<int>(windows.size(), 1, 1 + std::min(room.width(), room.height()) / 2 / step);
     const QSize size = room - QSize(step, step) * (steps - 1);
@@ -57,7 +65,7 @@ enum class Tiling { SideBySide, AboveEachOther };
 /// Up to three windows lie in one line, more in a grid. The active window comes first.
 void tileWindows(QMdiArea& area, Tiling tiling) {
     QList<QMdiSubWindow*> windows = windowsToArrange(area);
-    const QSize room(area.viewport()->width(), arrangeIcons(area));
+    const QSize room(area.maximumViewportSize().width(), arrangeIcons(area));
     const int count = static_cast<int>(windows.size());
     const int fewer = std::max(1, static_cast<int>(std::sqrt(count)));
     const int columns = tiling == Tiling::SideBySide ? count / fewer : fewer;
@@ -79,7 +87,10 @@ void addWindowCommands(zelsimApp& app) {
     app.commands.add(Cmd::Cascade, [&area] { cascadeWindows(area); });
     app.commands.add(Cmd::Tile, [&area] { tileWindows(area, Tiling::SideBySide); });
     app.commands.add(Cmd::TileHorizontal, [&area] { tileWindows(area, Tiling::AboveEachOther); });
-    app.commands.add(Cmd::ArrangeIcons, [&area] { arrangeIcons(area); });
+    app.commands.add(Cmd::ArrangeIcons, [&area] {
+        scrollHome(area);
+        arrangeIcons(area);
+    });
 }
 
 } // namespace zelsim

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace zelsim {
 namespace {
@@ -136,6 +137,23 @@ TEST_F(Windows, TheWindowMenuArrangesThemAndLeavesIconsFree) {
     send(Cmd::ArrangeIcons);
     EXPECT_TRUE(icon.isMinimized());
     EXPECT_EQ(icon.geometry().bottomLeft(), QPoint(0, area.height() - 1));
+}
+
+TEST_F(Windows, ThoseOutsideASmallerFrameCanBeScrolledTo) {
+    app->frame().resize(1200, 900);
+    send(Cmd::New);
+    send(Cmd::Tile);
+    app->frame().resize(700, 500);
+    settle();
+    QScrollBar& bar = *app->mdiClient->horizontalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    bar.setValue(bar.maximum());
+    for (const zelsimMDIChild* window : app->windows())
+        EXPECT_LE(window->geometry().right(), app->mdiClient->viewport()->width());
+
+    // Once they fit again, the area needs no scroll bars.
+    send(Cmd::Tile);
+    EXPECT_FALSE(bar.isVisible());
 }
 
 TEST(Frames, CallEachActionOnceAndNoneOfAThrottleThatIsGone) {
