@@ -26,6 +26,8 @@ public:
     [[nodiscard]] bool isActive() const { return wasActive; }
 
     [[nodiscard]] bool scrolls() const;
+    /// Arranging the windows makes none smaller. One that does not scroll, such as a lab panel, would lose its edges.
+    [[nodiscard]] QSize leastSize() const { return scrolls() ? minimumSizeHint() : sizeHint(); }
     /// New windows avoid this one at almost any price. A lab panel is of use only when all of it shows.
     [[nodiscard]] virtual bool mustStayClear() const { return !scrolls(); }
 

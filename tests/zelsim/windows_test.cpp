@@ -1,6 +1,8 @@
 // What all MDI windows share: their life, their commands, their place and their repainting.
 #include "gui/message_box.h"
 #include "gui/program/listing_window.h"
+#include "lab/panels/io_box.h"
+#include "lab/panels/sliders.h"
 #include "support/app_fixture.h"
 
 #include <QLineEdit>
@@ -8,6 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
+
+#include <map>
 
 namespace zelsim {
 namespace {
@@ -21,12 +25,28 @@ struct Windows : AppFixture {
         return opened;
     }
 
-    void expectSideBySide() const {
-        for (const zelsimMDIChild* one : app->windows()) {
-            EXPECT_TRUE(app->mdiClient->rect().contains(one->geometry()));
+    void expectApart() const {
+        for (const zelsimMDIChild* one : app->windows())
             for (const zelsimMDIChild* other : app->windows())
                 EXPECT_TRUE(one == other || !one->geometry().intersects(other->geometry()));
-        }
+    }
+
+    void expectSideBySide() const {
+        for (const zelsimMDIChild* one : app->windows())
+            EXPECT_TRUE(app->mdiClient->rect().contains(one->geometry()));
+        expectApart();
+    }
+
+    /// How many windows share each left edge (or top edge), from the left (or the top).
+    [[nodiscard]] std::vector<int> linesAfter(Cmd arrange, int (QRect::*edge)() const) {
+        send(arrange);
+        std::map<int, int> windowsAt;
+        for (const zelsimMDIChild* window : app->windows())
+            ++windowsAt[(window->geometry().*edge)()];
+        std::vector<int> lines;
+        for (const auto& [at, count] : windowsAt)
+            lines.push_back(count);
+        return lines;
     }
 };
 
@@ -137,6 +157,32 @@ TEST_F(Windows, TheWindowMenuArrangesThemAndLeavesIconsFree) {
     send(Cmd::ArrangeIcons);
     EXPECT_TRUE(icon.isMinimized());
     EXPECT_EQ(icon.geometry().bottomLeft(), QPoint(0, area.height() - 1));
+}
+
+TEST_F(Windows, TileHorizontalTurnsTheColumnsOfTileIntoRows) {
+    const std::pair<std::size_t, std::vector<int>> cases[] = {{4, {2, 2}}, {5, {2, 3}}};
+    for (const auto& [count, lines] : cases) {
+        while (app->windows().size() < count)
+            openPlain();
+        EXPECT_EQ(linesAfter(Cmd::Tile, &QRect::left), lines) << count;
+        EXPECT_EQ(linesAfter(Cmd::TileHorizontal, &QRect::top), lines) << count;
+    }
+}
+
+TEST_F(Windows, ArrangingLeavesTheLabPanelsWholeAndScrollsWhenTheyDoNotFit) {
+    app->frame().resize(600, 400);
+    send(Cmd::IoBox);
+    send(Cmd::Sliders);
+    openPlain();
+    const std::vector<QWidget*> panels{&window<TKastWindow>(), &window<TPotMWindow>()};
+    for (const Cmd arrange : {Cmd::Tile, Cmd::TileHorizontal, Cmd::Cascade}) {
+        send(arrange);
+        for (const QWidget* panel : panels)
+            EXPECT_EQ(panel->size().expandedTo(panel->sizeHint()), panel->size()) << static_cast<int>(arrange);
+    }
+    send(Cmd::Tile);
+    expectApart();
+    EXPECT_TRUE(app->mdiClient->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Windows, ThoseOutsideASmallerFrameCanBeScrolledTo) {
