@@ -29,6 +29,21 @@ double harm(const QRect& place, const std::vector<Neighbour>& neighbours) {
     return sum > 0 ? sum + shrinkWeight : 0; // Any size that hides nothing is better.
 }
 
+/// The best place found among those of one kind.
+struct Choice {
+    void consider(const QRect& candidate, double loss, double hidden) {
+        if (loss + hidden < cost) {
+            cost = loss + hidden;
+            harm = hidden;
+            place = candidate;
+        }
+    }
+
+    QRect place;
+    double cost = std::numeric_limits<double>::max();
+    double harm = std::numeric_limits<double>::max();
+};
+
 /// One direction of the search: where the neighbours begin and end along it.
 struct Axis {
     [[nodiscard]] std::set<int, std::greater<>> lengths(int wanted, int least) const {
@@ -63,24 +78,24 @@ QRect findPlace(QSize window, bool scrolls, QSize area, const std::vector<Neighb
         down.spans.emplace_back(other.place.top(), other.place.bottom() + 1);
     }
 
-    QRect best;
-    double leastCost = std::numeric_limits<double>::max();
+    Choice wide;
+    Choice narrow;
     const auto trySize = [&](QSize size) {
+        Choice& choice = size.width() < window.width() ? narrow : wide;
         const double loss = shrinkWeight * (1 - surface(size) / surface(window));
         const std::set<int> columns = across.starts(size.width());
         for (const int y : down.starts(size.height()))
             for (const int x : columns)
-                if (const double cost = loss + harm({QPoint(x, y), size}, neighbours); cost < leastCost) {
-                    leastCost = cost;
-                    best = {QPoint(x, y), size};
-                }
+                choice.consider({QPoint(x, y), size}, loss, harm({QPoint(x, y), size}, neighbours));
     };
 
     const QSize least = scrolls && neighbours.size() < crowd ? QSize(area.width() * 2 / 5, area.height() / 3) : window;
     for (const int width : across.lengths(window.width(), least.width()))
         for (const int height : down.lengths(window.height(), least.height()))
             trySize({width, height});
-    return best;
+    // Rows that do not show are found by scrolling, but a column that is cut off is easily missed. So a window gets
+    // narrower only where that hides nothing at all.
+    return wide.harm > 0 && narrow.harm == 0 ? narrow.place : wide.place;
 }
 
 } // namespace zelsim

@@ -1,5 +1,6 @@
 // What all MDI windows share: their life, their commands, their place and their repainting.
 #include "gui/message_box.h"
+#include "gui/placement.h"
 #include "gui/program/listing_window.h"
 #include "lab/panels/io_box.h"
 #include "lab/panels/sliders.h"
@@ -107,6 +108,25 @@ TEST_F(Windows, NewOnesTakeAFreePlaceAndStayInsideTheArea) {
     openPlain({400, 150});
     expectSideBySide();
     EXPECT_TRUE(app->mdiClient->rect().contains(openPlain({5000, 5000}).geometry()));
+}
+
+TEST(Placement, KeepsTheWidthOfTheContentUnlessNarrowerHidesNothing) {
+    const QSize area(1000, 600);
+    const QSize wanted(700, 400);
+    const struct {
+        std::vector<QRect> neighbours;
+        QRect place;
+    } cases[] = {
+        {{{0, 0, 400, 350}}, {0, 350, 700, 250}},                       // lower rather than narrower
+        {{{0, 0, 500, 600}}, {500, 0, 500, 400}},                       // narrower rather than hiding
+        {{{0, 0, 550, 600}, {550, 0, 450, 450}}, {300, 200, 700, 400}}, // hiding, but no column less
+    };
+    for (const auto& [neighbours, place] : cases) {
+        std::vector<Neighbour> others;
+        for (const QRect& other : neighbours)
+            others.push_back({other});
+        EXPECT_EQ(findPlace(wanted, true, area, others), place) << neighbours.size();
+    }
 }
 
 TEST_F(Windows, AWideListingMakesDoWithTheRoomBesideItsSource) {

@@ -5,6 +5,7 @@
 
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace zelsim {
 
@@ -31,10 +32,18 @@ void OwnEditFile::applyFont() {
     setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(' ') * tabWidth);
 }
 
+int OwnEditFile::longestLine() const {
+    int longest = 0;
+    for (QTextBlock line = document()->begin(); line.isValid(); line = line.next())
+        longest = std::max(longest, columnCount(line.text().toStdString()));
+    return longest;
+}
+
 QSize OwnEditFile::sizeHint() const {
-    // The larger half of the area is left for the listing.
+    // The larger half of the area is left for the listing, unless the text needs more. One column is for the caret.
     const int charWidth = std::max(fontMetrics().horizontalAdvance(' '), 1);
-    const int columns = std::clamp(theApp->mdiClient->width() * 2 / 5 / charWidth, leastColumns, mostColumns);
+    const int columns = std::clamp(std::max(theApp->mdiClient->width() * 2 / 5 / charWidth, longestLine() + 1),
+                                   leastColumns, mostColumns);
     const int lineHeight = std::max(fontMetrics().lineSpacing(), 1);
     const int rows = std::clamp((theApp->mdiClient->height() - roomForOthers) / lineHeight, leastRows, mostRows);
     return {charWidth * columns + verticalScrollBar()->sizeHint().width(),

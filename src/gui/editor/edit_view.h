@@ -24,6 +24,8 @@ protected:
 
 private:
     void applyFont();
+    /// In columns.
+    [[nodiscard]] int longestLine() const;
 
     Watcher<Bit> fontView;
 };

@@ -2,7 +2,9 @@
 
 #include "cpu/kern.h"
 #include "gui/editor/printing.h"
+#include "gui/list/columns.h"
 #include "gui/program/listing_window.h"
+#include "gui/qt_text.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "support/app_fixture.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace zelsim {
 namespace {
@@ -145,6 +148,14 @@ TEST_F(Editor, AnUnchangedTextWhoseFileHasGoneCountsAsUnsaved) {
     writeFile("a.asm", "from another editor");
     editor.commands.execute(Cmd::Save);
     EXPECT_EQ(readFile("a.asm"), "from another editor");
+}
+
+TEST_F(Editor, OpensWideEnoughForItsLongestLineWhenThereIsRoom) {
+    app->frame().resize(1200, 900);
+    const std::string longest = "loop\tldaa #1 ; " + std::string(60, '-');
+    const EditWindow& editor = open("wide.asm", " nop\n" + longest + "\n nop\n");
+    const auto& text = static_cast<const QPlainTextEdit&>(*editor.widget());
+    EXPECT_GE(text.viewport()->width(), text.fontMetrics().horizontalAdvance(toQt(expandTabs(longest))));
 }
 
 TEST_F(Editor, PrintsThroughTheDialogAndFollowsTheFont) {
