@@ -17,9 +17,17 @@ constexpr int leastRows = 12;
 constexpr int mostRows = 40;
 constexpr int roomForOthers = 390; // pixels: the command window above, the IO box below
 
+int longestLine(const QTextDocument& text) {
+    int longest = 0;
+    for (QTextBlock line = text.begin(); line.isValid() && longest < mostColumns; line = line.next())
+        longest = std::max(longest, columnCount(line.text().toStdString()));
+    return std::min(longest, mostColumns);
+}
+
 } // namespace
 
-OwnEditFile::OwnEditFile(std::unique_ptr<OwnFileDoc> text) : fontView(&theApp->fontChanged, [this] { applyFont(); }) {
+OwnEditFile::OwnEditFile(std::unique_ptr<OwnFileDoc> text)
+    : fontView(&theApp->fontChanged, [this] { applyFont(); }), textColumns(longestLine(*text)) {
     text->setParent(this);
     setDocument(text.release());
     setLineWrapMode(NoWrap);
@@ -32,17 +40,10 @@ void OwnEditFile::applyFont() {
     setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(' ') * tabWidth);
 }
 
-int OwnEditFile::longestLine() const {
-    int longest = 0;
-    for (QTextBlock line = document()->begin(); line.isValid(); line = line.next())
-        longest = std::max(longest, columnCount(line.text().toStdString()));
-    return longest;
-}
-
 QSize OwnEditFile::sizeHint() const {
     // The larger half of the area is left for the listing, unless the text needs more. One column is for the caret.
     const int charWidth = std::max(fontMetrics().horizontalAdvance(' '), 1);
-    const int columns = std::clamp(std::max(theApp->mdiClient->width() * 2 / 5 / charWidth, longestLine() + 1),
+    const int columns = std::clamp(std::max(theApp->mdiClient->width() * 2 / 5 / charWidth, textColumns + 1),
                                    leastColumns, mostColumns);
     const int lineHeight = std::max(fontMetrics().lineSpacing(), 1);
     const int rows = std::clamp((theApp->mdiClient->height() - roomForOthers) / lineHeight, leastRows, mostRows);

@@ -24,10 +24,10 @@ protected:
 
 private:
     void applyFont();
-    /// In columns.
-    [[nodiscard]] int longestLine() const;
 
     Watcher<Bit> fontView;
+    /// Those of the longest line when the text was opened, up to the most that a new window is made wide for.
+    const int textColumns;
 };
 
 } // namespace zelsim
