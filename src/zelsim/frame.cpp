@@ -43,7 +43,7 @@ class GrayItemsStyle final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
-        return hint == SH_Menu_AllowActiveAndDisabled || QProxyStyle::styleHint(hint, option, widget, returned);
+        return hint == SH_Menu_AllowActiveAndDisabled ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace zelsim {
@@ -152,6 +153,10 @@ TEST_F(Frame, GrayItemsAndButtonsShowTheirHintsToo) {
             const QList<QAction*> items = shown.actions();
             shown.setActiveAction(*std::ranges::find(items, QVariant(static_cast<int>(command)), &QAction::data));
             EXPECT_EQ(bar.currentMessage().toStdString(), hint);
+            // Otherwise the menu looks and behaves as every other.
+            for (const QStyle::StyleHint other : {QStyle::SH_Menu_SubMenuPopupDelay, QStyle::SH_Menu_Scrollable})
+                EXPECT_EQ(shown.style()->styleHint(other, nullptr, &shown),
+                          QApplication::style()->styleHint(other, nullptr, &shown));
         });
         // From the menu bar, as a student opens it: a menu shown by itself has no status bar for its hints.
         app->frame().menuBar()->setActiveAction(app->frame().menuBar()->actions()[menu]);
