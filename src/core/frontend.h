@@ -21,7 +21,7 @@ public:
 
     /// Adds one output line to the command window.
     virtual void showOutput(const std::string& /*line*/) {}
-    /// A modal box with the exclamation icon and OK. The engine calls showWarning, which also stops a run.
+    /// A system-modal box with the exclamation icon and OK. The engine calls showWarning, which also stops a run.
     virtual void warn(const std::string& /*caption*/, const std::string& /*text*/) {}
     virtual bool askYesNo(const std::string& /*caption*/, const std::string& /*text*/) { return false; }
     virtual std::optional<std::string> askText(const std::string& /*title*/, const std::string& /*prompt*/,

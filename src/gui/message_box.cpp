@@ -12,8 +12,9 @@ namespace zelsim {
 namespace {
 
 int showBox(const std::string& caption, const std::string& text, QMessageBox::Icon icon,
-            QMessageBox::StandardButtons buttons) {
+            QMessageBox::StandardButtons buttons, Modality modality = Modality::Application) {
     QMessageBox box(icon, toQt(caption), toQt(text), buttons, dialogParent());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, modality == Modality::System);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     makeRoomForTitle(box);
@@ -22,14 +23,15 @@ int showBox(const std::string& caption, const std::string& text, QMessageBox::Ic
 
 } // namespace
 
-void messageBox(const std::string& caption, const std::string& text, BoxIcon icon) {
+void messageBox(const std::string& caption, const std::string& text, BoxIcon icon, Modality modality) {
     constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
                                            QMessageBox::Critical};
-    showBox(caption, text, icons[static_cast<int>(icon)], QMessageBox::Ok);
+    showBox(caption, text, icons[static_cast<int>(icon)], QMessageBox::Ok, modality);
 }
 
-bool questionBox(const std::string& caption, const std::string& text) {
-    return showBox(caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool questionBox(const std::string& caption, const std::string& text, Modality modality) {
+    return showBox(caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, modality) ==
+           QMessageBox::Yes;
 }
 
 Answer yesNoCancelBox(const std::string& caption, const std::string& text) {

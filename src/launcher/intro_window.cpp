@@ -113,7 +113,7 @@ void IntroWindow::watchSimulator() {
 }
 
 void IntroWindow::fail(StartError error) {
-    messageBox("ZEL 68HC11 simulator execution error", startErrorText(error), BoxIcon::Stop);
+    messageBox("ZEL 68HC11 simulator execution error", startErrorText(error), BoxIcon::Stop, Modality::System);
     close();
 }
 

@@ -16,14 +16,17 @@ int launcherMain() {
     QApplication::setWindowIcon(loadIcon(Icon::Application));
 
     if (RunningCopy::exists(simulatorClass)) {
-        if (questionBox(applicationName, "There is already an instance of this program running, do you want to "
-                                         "activate this running instance?"))
+        if (questionBox(applicationName,
+                        "There is already an instance of this program running, do you want to "
+                        "activate this running instance?",
+                        Modality::System))
             RunningCopy::send(simulatorClass, Request::ShowNormal);
         return 1;
     }
     RunningCopy copy(introClass);
     if (!copy.isFirst()) {
-        messageBox(applicationName, "There is already an instance of this program running.");
+        messageBox(applicationName, "There is already an instance of this program running.", BoxIcon::Exclamation,
+                   Modality::System);
         return 1;
     }
     IntroWindow window(QDir(QApplication::applicationDirPath()).filesystemPath() / simulatorFileName);

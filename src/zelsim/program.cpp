@@ -16,11 +16,11 @@ int runApplication(RunningCopy& copy) {
         copy.serve(application.frame());
         return application.run();
     } catch (const std::bad_alloc& failure) {
-        messageBox("Memory failure", failure.what());
+        messageBox("Memory failure", failure.what(), BoxIcon::Exclamation, Modality::System);
     } catch (const std::exception& failure) {
-        messageBox("Program failure", failure.what());
+        messageBox("Program failure", failure.what(), BoxIcon::Exclamation, Modality::System);
     } catch (...) {
-        messageBox("Unknown failure", "I am completly confused!");
+        messageBox("Unknown failure", "I am completly confused!", BoxIcon::Exclamation, Modality::System);
     }
     return -1;
 }
@@ -28,7 +28,8 @@ int runApplication(RunningCopy& copy) {
 /// Answers the exit code of a second copy.
 int offerTheRunningCopy() {
     if (questionBox("ZEL 68HC11 simulator melding",
-                    "Er draait al een versie van de ZEL 68HC11 simulator, wilt u die op de voorgrond?"))
+                    "Er draait al een versie van de ZEL 68HC11 simulator, wilt u die op de voorgrond?",
+                    Modality::System))
         RunningCopy::send(simulatorClass, Request::ShowMaximized);
     return 1;
 }
@@ -42,7 +43,8 @@ int runSimulator(const std::vector<std::string>& arguments) {
     if (RunningCopy::exists(simulatorClass))
         return offerTheRunningCopy();
     if (arguments != std::vector<std::string>{startToken}) {
-        messageBox(applicationName, "This program can not run on its own.\nStart this program with zelsim11");
+        messageBox(applicationName, "This program can not run on its own.\nStart this program with zelsim11",
+                   BoxIcon::Exclamation, Modality::System);
         return 1;
     }
     // Taken only by a copy that is going to run, so that one that refuses blocks nobody. Between the look and the lock

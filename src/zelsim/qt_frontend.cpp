@@ -23,7 +23,9 @@ void QtFrontend::showOutput(const std::string& line) {
         theCommandWindow->addOutputLine(line);
 }
 
-void QtFrontend::warn(const std::string& caption, const std::string& text) { messageBox(caption, text); }
+void QtFrontend::warn(const std::string& caption, const std::string& text) {
+    messageBox(caption, text, BoxIcon::Exclamation, Modality::System);
+}
 
 bool QtFrontend::askYesNo(const std::string& caption, const std::string& text) { return questionBox(caption, text); }
 

@@ -39,7 +39,7 @@ TEST(Launcher, StartsTheSimulatorWithTheTokenAndDoesNotOutstayOneThatEnds) {
 TEST(Launcher, TellsWhyTheSimulatorDoesNotStart) {
     const auto expectError = [](const fs::path& file, const std::string& text) {
         DialogScript script;
-        script.expectBox("ZEL 68HC11 simulator execution error: Cann't execute program: " + text);
+        script.expectSystemBox("ZEL 68HC11 simulator execution error: Cann't execute program: " + text);
         IntroWindow window(file);
         startAndWait(window);
     };
@@ -69,12 +69,12 @@ TEST(Launcher, OffersToActivateARunningSimulator) {
     simulator.serve(frame);
     DialogScript script;
 
-    script.expectBox("do you want to activate this running instance?", "No");
+    script.expectSystemBox("do you want to activate this running instance?", "No");
     EXPECT_EQ(launcherMain(), 1);
     QTest::qWait(20);
     EXPECT_FALSE(frame.isVisible());
 
-    script.expectBox("do you want to activate this running instance?", "Yes");
+    script.expectSystemBox("do you want to activate this running instance?", "Yes");
     EXPECT_EQ(launcherMain(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isVisible(); }));
 }
@@ -82,7 +82,7 @@ TEST(Launcher, OffersToActivateARunningSimulator) {
 TEST(Launcher, RefusesToRunTwice) {
     const RunningCopy other(introClass);
     DialogScript script;
-    script.expectBox("ZEL 68HC11 simulator: There is already an instance of this program running.");
+    script.expectSystemBox("ZEL 68HC11 simulator: There is already an instance of this program running.");
     EXPECT_EQ(launcherMain(), 1);
 }
 

@@ -75,6 +75,14 @@ void DialogScript::expectBox(const std::string& text, const std::string& button)
          [button](QWidget& window) { press(window, button); }});
 }
 
+void DialogScript::expectSystemBox(const std::string& text, const std::string& button) {
+    expectBox(text, button);
+    steps.back().description += " (system-modal)";
+    steps.back().matches = [matches = std::move(steps.back().matches)](QWidget& window) {
+        return matches(window) && window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+}
+
 void DialogScript::expectMenu(std::function<void(QMenu&)> action) {
     steps.push_back({"popup menu", isA<QMenu>,
                      [action = std::move(action)](QWidget& window) { action(static_cast<QMenu&>(window)); }});

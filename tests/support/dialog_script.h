@@ -35,6 +35,8 @@ public:
     void expectFileDialog(const std::string& path);
     /// A message box whose "caption: text" contains `text`.
     void expectBox(const std::string& text, const std::string& button = "OK");
+    /// The same, for a system-modal box: one that stays above every window.
+    void expectSystemBox(const std::string& text, const std::string& button = "OK");
     /// A popup menu.
     void expectMenu(std::function<void(QMenu&)> action);
     /// A popup menu: chooses the item.

@@ -23,6 +23,7 @@ TEST(Program, RunsOnlyWithExactlyTheTokenAndARefusedCopyBlocksNobody) {
         script.expectDialog(applicationName, [](QDialog& box) {
             EXPECT_EQ(static_cast<QMessageBox&>(box).text(),
                       "This program can not run on its own.\nStart this program with zelsim11");
+            EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             EXPECT_FALSE(RunningCopy::exists(simulatorClass));
             box.accept();
         });
@@ -36,12 +37,12 @@ TEST(Program, ASecondCopyBringsTheFirstForwardOnRequest) {
     first.serve(frame);
     DialogScript script;
 
-    script.expectBox("Er draait al een versie", "No");
+    script.expectSystemBox("Er draait al een versie", "No");
     EXPECT_EQ(runSimulator({startToken}), 1);
     QTest::qWait(20);
     EXPECT_FALSE(frame.isVisible());
 
-    script.expectBox("Er draait al een versie", "Yes");
+    script.expectSystemBox("Er draait al een versie", "Yes");
     EXPECT_EQ(runSimulator({startToken}), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isMaximized(); }));
 }
@@ -70,7 +71,7 @@ TEST(Program, EndsWithABoxWhenACommandThrows) {
     };
     for (const auto& [failure, box] : cases) {
         DialogScript script;
-        script.expectBox(box);
+        script.expectSystemBox(box);
         QTimer user;
         user.callOnTimeout([&user, failure = failure] {
             user.stop();

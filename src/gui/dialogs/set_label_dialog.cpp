@@ -1,11 +1,11 @@
 #include "gui/dialogs/set_label_dialog.h"
 
-#include "core/frontend.h"
 #include "debug/expr.h"
 #include "debug/label_table.h"
 #include "debug/ui_model_manager.h"
 #include "gui/dialog_buttons.h"
 #include "gui/help/help_contexts.h"
+#include "gui/message_box.h"
 #include "gui/qt_text.h"
 #include "platform/ascii.h"
 
@@ -47,7 +47,7 @@ void zelsimSetLabelDialog::accept() {
 }
 
 void zelsimSetLabelDialog::refuseName(const std::string& message, std::size_t position) {
-    frontend().warn(loadString(Text::ErrorInLabel), message);
+    messageBox(loadString(Text::ErrorInLabel), message);
     nameField->setFocus();
     selectCharacter(*nameField, position);
 }

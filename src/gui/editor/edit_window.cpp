@@ -1,6 +1,5 @@
 #include "gui/editor/edit_window.h"
 
-#include "core/frontend.h"
 #include "debug/commands/load_commands.h"
 #include "gui/application.h"
 #include "gui/dialogs/file_dialogs.h"
@@ -19,7 +18,7 @@ namespace zelsim {
 namespace {
 
 void reportFile(const std::filesystem::path& file, const std::string& ending) {
-    frontend().warn(loadString(Text::SimulatorMessage), loadString(Text::TheFile) + file.string() + ending);
+    messageBox(loadString(Text::SimulatorMessage), loadString(Text::TheFile) + file.string() + ending);
 }
 
 void reportNotSaved(const std::filesystem::path& file) { reportFile(file, "\" can not be saved."); }

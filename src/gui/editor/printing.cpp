@@ -1,9 +1,9 @@
 #include "gui/editor/printing.h"
 
-#include "core/frontend.h"
 #include "core/texts.h"
 #include "gui/dialogs/modal_dialog.h"
 #include "gui/list/columns.h"
+#include "gui/message_box.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,7 +140,7 @@ void OwnPrinter::print(const QTextDocument& text, const QString& title, QWidget*
         return;
     // Laid out anew, since the dialog may have changed the paper.
     if (!OwnPrintOut(text, *this).print())
-        frontend().warn(loadString(Text::SimulatorMessage), "Can not print \"" + title.toStdString() + "\".");
+        messageBox(loadString(Text::SimulatorMessage), "Can not print \"" + title.toStdString() + "\".");
 }
 
 } // namespace zelsim

@@ -1,6 +1,6 @@
 #include "gui/editor/search.h"
 
-#include "core/frontend.h"
+#include "gui/message_box.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -142,6 +142,6 @@ void Search::replaceAll() {
     undoStep.endEditBlock();
 }
 
-void Search::reportNotFound() { frontend().warn("Find", "Can not find \"" + wanted.toStdString() + "\"."); }
+void Search::reportNotFound() { messageBox("Find", "Can not find \"" + wanted.toStdString() + "\"."); }
 
 } // namespace zelsim

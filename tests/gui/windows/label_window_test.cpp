@@ -28,7 +28,7 @@ TEST_F(LabelWindowTest, FollowsTheTableAndEditsIt) {
     click(2);
     type("start+2\n");
     EXPECT_EQ(*theLabelTable->find("LOOP"), 0xC002);
-    script.expectBox("does not fit in 16 bits");
+    script.expectSystemBox("does not fit in 16 bits");
     script.expectDialog("Expression input");
     type("12345\n");
     EXPECT_EQ(activeList().current()->valueText(), "$c002");
