@@ -38,10 +38,17 @@ IntroWindow::IntroWindow(std::filesystem::path simulatorFile)
     move(desktop.x() + desktop.width() / 2 - pictureArea.width() / 2 - pictureArea.x(),
          desktop.y() + desktop.height() / 2 - pictureArea.height() / 2);
 
+    // A coarse timer may fire a little early.
+    startTimer.setTimerType(Qt::PreciseTimer);
     startTimer.callOnTimeout([this] { startSimulator(); });
     creditsTimer.callOnTimeout([this] { nextCreditsFrame(); });
     watchTimer.callOnTimeout([this] { watchSimulator(); });
-    startTimer.start(2s);
+}
+
+// The two seconds count from the moment that the window is up.
+void IntroWindow::showEvent(QShowEvent* /*event*/) {
+    if (!started && !startTimer.isActive())
+        startTimer.start(2s);
 }
 
 void IntroWindow::paintEvent(QPaintEvent* /*event*/) {

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 namespace zelsim {
@@ -34,6 +36,18 @@ TEST(Launcher, StartsTheSimulatorWithTheTokenAndDoesNotOutstayOneThatEnds) {
     IntroWindow window(fakeSimulator("#!/bin/sh\necho \"$# $1\" > arguments\n"));
     startAndWait(window);
     EXPECT_EQ(readFile("arguments"), std::string("1 ") + startToken + '\n');
+}
+
+TEST(Launcher, StartsTheSimulatorNoSoonerThanTwoSecondsAfterTheWindowIsUp) {
+    using namespace std::chrono;
+    const DialogScript noBoxes;
+    IntroWindow window(fakeSimulator("#!/bin/sh\ndate +%s%N > started\n"));
+    std::this_thread::sleep_for(300ms); // A slow start of the launcher does not count.
+    const auto shown = system_clock::now();
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+    const nanoseconds started(std::stoll(readFile("started").value()));
+    EXPECT_GE(duration_cast<milliseconds>(started - shown.time_since_epoch()).count(), 2000);
 }
 
 TEST(Launcher, TellsWhyTheSimulatorDoesNotStart) {
