@@ -79,4 +79,7 @@ private:
 /// The evaluator of the commands and the dialogs.
 inline Expr theExpr;
 
+/// Whether a value of the evaluator stands for 16 bits: read as signed, it lies from -32768 to 65535.
+constexpr bool fitsInWord(std::uint32_t value) { return value <= 0xFFFF || value >= 0xFFFF8000; }
+
 } // namespace zelsim

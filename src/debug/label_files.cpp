@@ -32,7 +32,7 @@ std::optional<std::uint16_t> labelValue(std::string_view word) {
     theExpr.radix = Radix::Hexadecimal;
     if (!theExpr.evaluate(word).empty() || theExpr.nextError())
         return std::nullopt;
-    if (theExpr.value > 0xFFFF && theExpr.value < 0xFFFF8000)
+    if (!fitsInWord(theExpr.value))
         return std::nullopt;
     return theExpr.value;
 }

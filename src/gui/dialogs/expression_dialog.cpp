@@ -45,7 +45,7 @@ private:
     void evaluate(const std::string& text) override {
         zelsimExpressionDialog1::evaluate(text);
         // Negative values pass: the evaluator widens a label with its sign.
-        if (value > 0xFFFF && value < 0xFFFF0000)
+        if (!fitsInWord(value))
             addError(loadString(Text::MustFit16Bits), 0);
     }
 };

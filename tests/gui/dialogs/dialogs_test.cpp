@@ -74,17 +74,21 @@ TEST_F(Dialogs, WhatFollowsACompleteExpressionIsNotDroppedInSilence) {
     EXPECT_EQ(zelsimExpressionDialog1(nullptr, Radix::Decimal, "Title", "&Value", "10 + 2").ask(), 'A');
 }
 
-TEST_F(Dialogs, AnAddressMustFit) {
-    script.expectDialog("Set address", [](QDialog& dialog) {
-        auto& text = field<QLineEdit>(dialog, "Address:");
-        EXPECT_EQ(text.selectedText(), "$00ff");
-        text.setText("12345");
-        press(dialog, "OK");
-        EXPECT_THAT(rowsOf(dialog), ElementsAre("The value of this expression must fit in 16 bits."));
-    });
-    EXPECT_EQ(askAddress(0xFF, Text::SetAddress, Text::AddressPrompt), std::nullopt);
-    script.expectInput("Set address", "rom");
-    EXPECT_EQ(askAddress(0, Text::SetAddress, Text::AddressPrompt), 0xC000);
+TEST_F(Dialogs, AnAddressMustFitIn16Bits) {
+    for (const char* tooWide : {"12345", "$FFFF1234", "-8001"}) {
+        script.expectDialog("Set address", [tooWide](QDialog& dialog) {
+            auto& text = field<QLineEdit>(dialog, "Address:");
+            EXPECT_EQ(text.selectedText(), "$00ff");
+            text.setText(tooWide);
+            press(dialog, "OK");
+            EXPECT_THAT(rowsOf(dialog), ElementsAre("The value of this expression must fit in 16 bits.")) << tooWide;
+        });
+        EXPECT_EQ(askAddress(0xFF, Text::SetAddress, Text::AddressPrompt), std::nullopt);
+    }
+    for (const auto& [text, address] : {std::pair{"rom", 0xC000}, {"-8000", 0x8000}, {"$ffff", 0xFFFF}}) {
+        script.expectInput("Set address", text);
+        EXPECT_EQ(askAddress(0, Text::SetAddress, Text::AddressPrompt), address) << text;
+    }
 }
 
 TEST_F(Dialogs, TheLineAssemblerAdvancesFromInstructionToInstruction) {
