@@ -50,7 +50,7 @@ bool convert(std::ostream& out, QvmMachine& machine, char conversion, Cell argum
     case 's':
         out << textAt(machine, argument);
         return true;
-    default:
+    default: // "%" among them
         out << conversion;
         return false;
     }
@@ -62,9 +62,7 @@ Cell printFormatted(std::ostream& out, QvmMachine& machine, Params params) {
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%')
             out << format[i];
-        else if (format[i + 1] == '%')
-            out << format[++i];
-        else if (next > params.count())
+        else if (next > params.count()) // a doubled "%" too; the text goes on behind this one
             qvmRaiseError(machine, QvmError::TooFewArguments);
         else if (++i < format.size() && convert(out, machine, format[i], params[next]))
             ++next;

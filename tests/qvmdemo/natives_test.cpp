@@ -148,11 +148,14 @@ TEST_F(Natives, PrintInColour) {
 
 TEST_F(Natives, PrintFormatted) {
     const Cell number = script.data({-191});
-    EXPECT_EQ(output("printf", {script.text("%d %q%c, %s 100%%"), number, number, script.text("%d")}),
-              "-191 qA, %d 100%");
+    EXPECT_EQ(output("printf", {script.text("%d %q%c, 100%% %s"), number, number, script.text("%d")}),
+              "-191 qA, 100% %d");
     EXPECT_EQ(output("printf", {script.text("end%"), number}), "end");
-    EXPECT_EQ(error("printf", {script.text("%d and %d."), number}), 10);
-    EXPECT_EQ(out.str(), "-191 and d.");
+    // Past the last argument a "%" writes nothing, a doubled one too, and what follows it is written as it stands.
+    for (const auto& [format, written] : {std::pair{"%d and %d.", "-191 and d."}, {"%d: 100%%", "-191: 100"}}) {
+        EXPECT_EQ(error("printf", {script.text(format), number}), 10) << format;
+        EXPECT_EQ(out.str(), written);
+    }
 }
 
 TEST_F(Natives, GetValue) {
