@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 
 namespace zelsim {
@@ -38,12 +39,27 @@ QString toolTipOf(const MenuItem& item) {
     return parts.size() == 1 ? parts[0] : parts[0].trimmed() + " (" + parts[1] + ")";
 }
 
-/// Lets the pointer and the arrow keys rest on a gray menu item too, so that its hint tells what it would do.
+/// Lets the pointer and the arrow keys rest on a gray menu item too, so that its hint tells what it would do,
+/// and marks it there with the highlight bar, in which its text stays gray.
 class GrayItemsStyle final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         return hint == SH_Menu_AllowActiveAndDisabled ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuItem || !item || (item->state & (State_Selected | State_Enabled)) != State_Selected)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        // Its palette is the disabled one, whose text is gray; the bar is that of an enabled item.
+        QStyleOptionMenuItem selected = *item;
+        selected.state |= State_Enabled;
+        const QPalette::ColorGroup group = item->state & State_Active ? QPalette::Active : QPalette::Inactive;
+        selected.palette.setBrush(QPalette::Highlight, item->palette.brush(group, QPalette::Highlight));
+        selected.palette.setBrush(QPalette::HighlightedText, item->palette.text());
+        QProxyStyle::drawControl(element, &selected, painter, widget);
     }
 };
 

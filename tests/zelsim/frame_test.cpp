@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -31,6 +32,16 @@ std::vector<MenuItem> menuCommands() {
     std::vector<MenuItem> commands;
     collectCommands(menuBarItems(), commands);
     return commands;
+}
+
+Cmd commandOf(const QAction& action) { return static_cast<Cmd>(action.data().toInt()); }
+
+qsizetype pixelsOf(const QImage& image, const QColor& colour) {
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour.rgb();
+    return count;
 }
 
 struct Frame : AppFixture {
@@ -167,6 +178,29 @@ TEST_F(Frame, GrayItemsAndButtonsShowTheirHintsToo) {
         QApplication::sendEvent(child<QToolBar>(app->frame()).widgetForAction(&button(command)), &enter);
         EXPECT_EQ(bar.currentMessage().toStdString(), hint);
     }
+}
+
+TEST_F(Frame, TheHighlightBarMarksAGrayItemTooAndLeavesItsTextGray) {
+    ASSERT_TRUE(app->isEnabled(Cmd::New));
+    ASSERT_FALSE(app->isEnabled(Cmd::Assemble));
+    script.expectMenu([](QMenu& shown) {
+        const QPalette& palette = shown.palette();
+        const QColor bar = palette.color(QPalette::Active, QPalette::Highlight);
+        const QColor lit = palette.color(QPalette::Active, QPalette::HighlightedText);
+        const QColor gray = palette.color(QPalette::Disabled, QPalette::Text);
+        for (QAction* item : shown.actions()) {
+            if (commandOf(*item) != Cmd::New && commandOf(*item) != Cmd::Assemble)
+                continue;
+            SCOPED_TRACE(item->text().toStdString());
+            shown.setActiveAction(item);
+            const QImage drawn = shown.grab(shown.actionGeometry(item)).toImage();
+            EXPECT_GT(pixelsOf(drawn, bar), drawn.width() * drawn.height() / 2);
+            EXPECT_EQ(pixelsOf(drawn, lit) > 0, item->isEnabled());
+            EXPECT_EQ(pixelsOf(drawn, gray) > 0, !item->isEnabled());
+        }
+    });
+    app->frame().menuBar()->setActiveAction(app->frame().menuBar()->actions()[0]);
+    settle();
 }
 
 TEST_F(Frame, TheStatusBarShowsTheFlagsAndTheTime) {
