@@ -32,7 +32,7 @@ void Application::adopt(std::unique_ptr<zelsimMDIChild> owned) {
     const QSize area = mdiClient->maximumViewportSize();
     const QSize size =
         (sized ? given.size() : window->sizeHint()).boundedTo(area).expandedTo(window->minimumSizeHint());
-    window->setGeometry(placed ? given : findPlace(size, window->scrolls(), area, neighbours));
+    window->setGeometry(placed ? given : findPlace(size, window->mayOpenSmaller(), area, neighbours));
     window->show();
     window->bringToTop();
     window->opened();

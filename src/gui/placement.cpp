@@ -70,7 +70,7 @@ struct Axis {
 
 } // namespace
 
-QRect findPlace(QSize window, bool scrolls, QSize area, const std::vector<Neighbour>& neighbours) {
+QRect findPlace(QSize window, bool mayShrink, QSize area, const std::vector<Neighbour>& neighbours) {
     Axis across{area.width()};
     Axis down{area.height()};
     for (const Neighbour& other : neighbours) {
@@ -89,7 +89,8 @@ QRect findPlace(QSize window, bool scrolls, QSize area, const std::vector<Neighb
                 choice.consider({QPoint(x, y), size}, loss, harm({QPoint(x, y), size}, neighbours));
     };
 
-    const QSize least = scrolls && neighbours.size() < crowd ? QSize(area.width() * 2 / 5, area.height() / 3) : window;
+    const QSize least =
+        mayShrink && neighbours.size() < crowd ? QSize(area.width() * 2 / 5, area.height() / 3) : window;
     for (const int width : across.lengths(window.width(), least.width()))
         for (const int height : down.lengths(window.height(), least.height()))
             trySize({width, height});

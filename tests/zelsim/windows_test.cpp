@@ -2,6 +2,7 @@
 #include "gui/message_box.h"
 #include "gui/placement.h"
 #include "gui/program/listing_window.h"
+#include "gui/windows/register_window.h"
 #include "lab/panels/io_box.h"
 #include "lab/panels/sliders.h"
 #include "support/app_fixture.h"
@@ -115,18 +116,39 @@ TEST(Placement, KeepsTheWidthOfTheContentUnlessNarrowerHidesNothing) {
     const QSize wanted(700, 400);
     const struct {
         std::vector<QRect> neighbours;
+        bool mayShrink;
         QRect place;
     } cases[] = {
-        {{{0, 0, 400, 350}}, {0, 350, 700, 250}},                       // lower rather than narrower
-        {{{0, 0, 500, 600}}, {500, 0, 500, 400}},                       // narrower rather than hiding
-        {{{0, 0, 550, 600}, {550, 0, 450, 450}}, {300, 200, 700, 400}}, // hiding, but no column less
+        {{{0, 0, 400, 350}}, true, {0, 350, 700, 250}},                       // lower rather than narrower
+        {{{0, 0, 400, 350}}, false, {300, 200, 700, 400}},                    // or else whole, over a corner
+        {{{0, 0, 500, 600}}, true, {500, 0, 500, 400}},                       // narrower rather than hiding
+        {{{0, 0, 550, 600}, {550, 0, 450, 450}}, true, {300, 200, 700, 400}}, // hiding, but no column less
     };
-    for (const auto& [neighbours, place] : cases) {
+    for (const auto& [neighbours, mayShrink, place] : cases) {
         std::vector<Neighbour> others;
         for (const QRect& other : neighbours)
             others.push_back({other});
-        EXPECT_EQ(findPlace(wanted, true, area, others), place) << neighbours.size();
+        EXPECT_EQ(findPlace(wanted, mayShrink, area, others), place) << neighbours.size() << mayShrink;
     }
+}
+
+TEST_F(Windows, ARegisterWindowKeepsAllItsRowsWhereOnlyALowerGapIsFree) {
+    send(Cmd::TimerRegisters);
+    const int height = app->activeWindow()->height();
+    app->activeWindow()->close();
+    window<RegWindow>().close(); // the CPU registers, which leaves the top right free
+    send(Cmd::New);
+    // Above the editor is a gap lower than the timer window, but high enough for one that may be made lower.
+    const QSize area = app->mdiClient->maximumViewportSize();
+    const int gap = (area.height() / 3 + height) / 2;
+    ASSERT_LT(gap, height);
+    app->activeWindow()->setGeometry(0, gap, area.width() - 50, area.height() - gap);
+
+    send(Cmd::TimerRegisters);
+    const auto& timer = dynamic_cast<const RegWindow&>(*app->activeWindow());
+    EXPECT_EQ(timer.fullLines(), 15);
+    EXPECT_EQ(timer.height(), height);
+    EXPECT_TRUE(app->mdiClient->rect().contains(timer.geometry()));
 }
 
 TEST_F(Windows, AWideListingMakesDoWithTheRoomBesideItsSource) {

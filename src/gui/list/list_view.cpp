@@ -76,7 +76,7 @@ void ListView::applyFont() {
 QSize ListView::sizeHint() const {
     const int lines = list.numberOfLines();
     const int rows = list.options.rows > 0 ? std::min(list.options.rows, lines) : lines;
-    const int bar = rows < lines || list.mayGrow ? verticalScrollBar()->sizeHint().width() : 0;
+    const int bar = list.opensWithEveryLine() ? 0 : verticalScrollBar()->sizeHint().width();
     // One column to spare: for the caret, and for the tenth digit of the cycle counter.
     const int spare = std::max(list.options.leastValueColumns - list.lines.valueWidth(), 0) + 1;
     const int columns = std::max(totalColumns() + spare, list.options.leastColumns);

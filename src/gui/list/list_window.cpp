@@ -30,6 +30,10 @@ QSize AListWindow::sizeHint() const {
     return zelsimMDIChild::sizeHint().expandedTo({titleWidth, 0});
 }
 
+bool AListWindow::opensWithEveryLine() const {
+    return !mayGrow && (options.rows == 0 || options.rows >= numberOfLines());
+}
+
 void AListWindow::follow(Bit& signal, std::function<void()> reaction) {
     watchers.emplace_back(&signal, std::move(reaction));
 }

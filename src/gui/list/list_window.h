@@ -84,6 +84,10 @@ public:
 
     [[nodiscard]] ListView& view() const { return *listView; }
     [[nodiscard]] QSize sizeHint() const override;
+    /// It opens with a row for every line, and no more lines come as it scrolls: a window of registers or pins.
+    [[nodiscard]] bool opensWithEveryLine() const;
+    /// Only one that shows some of its lines at a time anyway; in the others every line is to be in view.
+    [[nodiscard]] bool mayOpenSmaller() const override { return !opensWithEveryLine(); }
 
 protected:
     AListWindow(const std::string& title, Icon icon, const Options& options);
