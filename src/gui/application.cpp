@@ -10,7 +10,19 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zelsim {
+
+namespace {
+
+/// The place nearest to the one given where all of the window is in the area.
+QPoint inside(QPoint given, QSize window, QSize area) {
+    return {std::clamp(given.x(), 0, std::max(area.width() - window.width(), 0)),
+            std::clamp(given.y(), 0, std::max(area.height() - window.height(), 0))};
+}
+
+} // namespace
 
 Application::Application() { theApp = this; }
 
@@ -32,7 +44,8 @@ void Application::adopt(std::unique_ptr<zelsimMDIChild> owned) {
     const QSize area = mdiClient->maximumViewportSize();
     const QSize size =
         (sized ? given.size() : window->sizeHint()).boundedTo(area).expandedTo(window->minimumSizeHint());
-    window->setGeometry(placed ? given : findPlace(size, window->mayOpenSmaller(), area, neighbours));
+    window->setGeometry(placed ? QRect(inside(given.topLeft(), size, area), size)
+                               : findPlace(size, window->mayOpenSmaller(), area, neighbours));
     window->show();
     window->bringToTop();
     window->opened();

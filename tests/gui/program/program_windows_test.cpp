@@ -1,12 +1,15 @@
 #include "cpu/kern.h"
 #include "debug/ui_model_manager.h"
 #include "gui/editor/edit_window.h"
+#include "gui/list/list_view.h"
 #include "gui/program/disassembler_window.h"
 #include "gui/program/listing_window.h"
 #include "platform/files.h"
 #include "support/app_fixture.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollBar>
 
 namespace zelsim {
 namespace {
@@ -111,10 +114,25 @@ TEST_F(Program, ANewAssemblyReplacesTheListingWithoutAWord) {
     assemble(" nop\n org $c000\n inca\n").setGeometry(place);
     theMemory->cell(0xC000).set(0); // Its message is still on its way.
     const ListWindow& listing = assemble(" org $c001\n decb\n");
-    EXPECT_EQ(listing.geometry(), place);
+    EXPECT_EQ(listing.pos(), place.topLeft());
     EXPECT_EQ(listing.line(1)->name(), "$c001 5a");
     EXPECT_EQ(theKern->regPC.get(), 0xC001);
     EXPECT_THAT(windowTitles(), testing::Contains("prog.LST").Times(1));
+}
+
+TEST_F(Program, ANewListingTakesTheOldOnesPlaceButItsOwnSize) {
+    const int right = app->mdiClient->maximumViewportSize().width();
+    // The second place leaves room for the old listing only, which the new one must not run out of.
+    for (const bool atTheEdge : {false, true}) {
+        SCOPED_TRACE(atTheEdge);
+        ListWindow& old = assemble(" nop\n");
+        old.move(atTheEdge ? right - old.width() : 30, 40);
+        script.expectBox("Number of errors: 3");
+        const ListWindow& listing = assemble(" nop\n one\n two\n three\n");
+        EXPECT_EQ(listing.size(), listing.sizeHint());
+        EXPECT_FALSE(listing.view().horizontalScrollBar()->isVisible());
+        EXPECT_EQ(listing.pos(), QPoint(atTheEdge ? right - listing.width() : 30, 40));
+    }
 }
 
 TEST_F(Program, WalksTheErrors) {
