@@ -42,8 +42,8 @@ void Application::adopt(std::unique_ptr<zelsimMDIChild> owned) {
     mdiClient->addSubWindow(window, window->windowFlags());
     window->ensurePolished();
     const QSize area = mdiClient->maximumViewportSize();
-    const QSize size =
-        (sized ? given.size() : window->sizeHint()).boundedTo(area).expandedTo(window->minimumSizeHint());
+    const QSize asked = sized ? given.size() : window->sizeHint();
+    const QSize size = window->mayOpenSmaller() ? asked.boundedTo(area).expandedTo(window->minimumSizeHint()) : asked;
     window->setGeometry(placed ? QRect(inside(given.topLeft(), size, area), size)
                                : findPlace(size, window->mayOpenSmaller(), area, neighbours));
     window->show();

@@ -27,8 +27,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     /// Shows a new window in a free place of the MDI area and makes it the active one. Unless it was given a size, it
-    /// gets the size that its client asks for, within the area; one that was given a place keeps it, as far as the
-    /// whole window then stays in the area.
+    /// gets the size that its client asks for, within the area where it may open smaller; one that was given a place
+    /// keeps it, as far as the whole window then stays in the area.
     template <class Window>
     Window& open(std::unique_ptr<Window> window) {
         Window& opened = *window;

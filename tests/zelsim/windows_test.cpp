@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -19,8 +20,8 @@ namespace zelsim {
 namespace {
 
 struct Windows : AppFixture {
-    zelsimMDIChild& openPlain(QSize size = {300, 200}) {
-        auto plain = std::make_unique<zelsimMDIChild>("Plain", Icon::IoBox, new QLineEdit);
+    zelsimMDIChild& openPlain(QSize size = {300, 200}, QWidget* client = new QLineEdit) {
+        auto plain = std::make_unique<zelsimMDIChild>("Plain", Icon::IoBox, client);
         plain->resize(size);
         zelsimMDIChild& opened = app->open(std::move(plain));
         settle();
@@ -108,7 +109,7 @@ TEST_F(Windows, NewOnesTakeAFreePlaceAndStayInsideTheArea) {
     openPlain();
     openPlain({400, 150});
     expectSideBySide();
-    EXPECT_TRUE(app->mdiClient->rect().contains(openPlain({5000, 5000}).geometry()));
+    EXPECT_TRUE(app->mdiClient->rect().contains(openPlain({5000, 5000}, new QPlainTextEdit).geometry()));
 }
 
 TEST(Placement, KeepsTheWidthOfTheContentUnlessNarrowerHidesNothing) {
@@ -149,6 +150,19 @@ TEST_F(Windows, ARegisterWindowKeepsAllItsRowsWhereOnlyALowerGapIsFree) {
     EXPECT_EQ(timer.fullLines(), 15);
     EXPECT_EQ(timer.height(), height);
     EXPECT_TRUE(app->mdiClient->rect().contains(timer.geometry()));
+}
+
+TEST_F(Windows, OnesThatMustShowWhollyKeepTheirSizeInASmallAreaWhichScrolls) {
+    app->frame().resize(600, 320);
+    settle();
+    EXPECT_EQ(openPlain({900, 900}).size(), QSize(900, 900));
+    send(Cmd::TimerRegisters);
+    const auto& timer = dynamic_cast<const RegWindow&>(*app->activeWindow());
+    EXPECT_GT(timer.height(), app->mdiClient->maximumViewportSize().height());
+    EXPECT_EQ(timer.fullLines(), 15);
+    EXPECT_EQ(timer.size(), timer.sizeHint());
+    settle();
+    EXPECT_TRUE(app->mdiClient->verticalScrollBar()->isVisible());
 }
 
 TEST_F(Windows, AWideListingMakesDoWithTheRoomBesideItsSource) {
