@@ -26,8 +26,9 @@ public:
     [[nodiscard]] bool isActive() const { return wasActive; }
 
     [[nodiscard]] bool scrolls() const;
-    /// A new window may open lower than it asks, to fit a gap among the others or the area, and narrower where that
-    /// hides nothing. One whose every part must show keeps its size, as a lab panel does, and the area scrolls.
+    /// A new window may open smaller than it asks: lower, to fit a gap among the others or the area itself, and
+    /// narrower where that hides nothing. One whose every part must show keeps its size, as a lab panel does, and the
+    /// area scrolls to it.
     [[nodiscard]] virtual bool mayOpenSmaller() const { return scrolls(); }
     /// Arranging the windows makes none smaller. One that does not scroll, such as a lab panel, would lose its edges.
     [[nodiscard]] QSize leastSize() const { return scrolls() ? minimumSizeHint() : sizeHint(); }
