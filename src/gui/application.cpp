@@ -42,10 +42,11 @@ void Application::adopt(std::unique_ptr<zelsimMDIChild> owned) {
     mdiClient->addSubWindow(window, window->windowFlags());
     window->ensurePolished();
     const QSize area = mdiClient->maximumViewportSize();
+    const bool mayShrink = window->mayOpenSmaller();
     const QSize asked = sized ? given.size() : window->sizeHint();
-    const QSize size = window->mayOpenSmaller() ? asked.boundedTo(area).expandedTo(window->minimumSizeHint()) : asked;
+    const QSize size = mayShrink ? asked.boundedTo(area).expandedTo(window->minimumSizeHint()) : asked;
     window->setGeometry(placed ? QRect(inside(given.topLeft(), size, area), size)
-                               : findPlace(size, window->mayOpenSmaller(), area, neighbours));
+                               : findPlace(size, mayShrink, area, neighbours));
     window->show();
     window->bringToTop();
     window->opened();
